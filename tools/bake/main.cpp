@@ -1,0 +1,42 @@
+#include <cstdio>
+#include <exception>
+
+#include <CLI/CLI.hpp>
+
+#include "bake/art/atlas.h"
+#include "bake/art/contact_sheet.h"
+#include "bake/job.h"
+#include "bake/text_assets.h"
+
+int main(int argc, char** argv) {
+    using namespace crystalhold::bake;
+
+    Job job{.source = "assets", .output = "build/release/assets", .cache = "build/release/tools/bake/cache"};
+    SheetRequest sheet;
+
+    CLI::App app("Bakes Crystalhold's assets from their sources.");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--source", job.source, "The folder of the sources")->check(CLI::ExistingDirectory);
+    app.add_option("--output", job.output, "The folder of the baked assets");
+    app.add_option("--cache", job.cache, "Where rendered frames are kept between bakes");
+    auto* sheetOption =
+        app.add_option("--sheet", sheet.prefix, "Only draw a contact sheet of the sprites under a path");
+    app.add_option("--version", sheet.version, "The sheet's art version")->check(CLI::IsMember(artVersions));
+    app.add_option("--zoom", sheet.zoom, "The sheet's pixels per art unit")->check(CLI::PositiveNumber);
+    app.add_flag("--stills", sheet.stills, "Show only the first frame of each clip");
+    sheetOption->needs(app.add_option("file", sheet.file, "The sheet's PNG file"));
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (*sheetOption) {
+            DrawContactSheet(job, sheet);
+        } else {
+            BakeTextAssets(job);
+            BakeAtlases(job);
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bake: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
