@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace crystalhold {
+
+/// A member's place on one Roster. It must not move while it is on it, and leaves by itself when it is destroyed.
+class RosterSeat {
+public:
+    RosterSeat() = default;
+    RosterSeat(const RosterSeat&) = delete;
+    RosterSeat& operator=(const RosterSeat&) = delete;
+    ~RosterSeat() { Leave(); }
+
+    bool isTaken() const { return _entries != nullptr; }
+
+    void Leave() {
+        if (isTaken()) (*_entries)[_index] = {};
+        _entries = nullptr;
+    }
+
+private:
+    template <class>
+    friend class Roster;
+
+    struct Entry {
+        void* member = nullptr;
+        RosterSeat* seat = nullptr;
+    };
+
+    std::vector<Entry>* _entries = nullptr;
+    std::size_t _index = 0;
+};
+
+/// The members that a system visits, in the order in which they joined. Joining and leaving take constant time and are
+/// safe during a visit: who leaves is not visited any more, and who joins waits for the next visit.
+template <class T>
+class Roster {
+public:
+    Roster() = default;
+    Roster(const Roster&) = delete;
+    Roster& operator=(const Roster&) = delete;
+
+    ~Roster() {
+        for (const auto& entry : _entries) {
+            if (entry.seat != nullptr) entry.seat->_entries = nullptr;
+        }
+    }
+
+    void Join(T& member, RosterSeat& seat) {
+        seat.Leave();
+        seat._entries = &_entries;
+        seat._index = _entries.size();
+        _entries.push_back({&member, &seat});
+    }
+
+    /// `visit` must not start another visit of this roster.
+    template <class Visitor>
+    void Visit(Visitor visit) {
+        CloseGaps();
+        for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+            if (void* member = _entries[i].member) visit(*static_cast<T*>(member));
+        }
+    }
+
+private:
+    void CloseGaps() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (_entries[i].seat == nullptr) continue;
+            if (kept != i) {
+                _entries[kept] = _entries[i];
+                _entries[kept].seat->_index = kept;
+            }
+            ++kept;
+        }
+        _entries.resize(kept);
+    }
+
+    std::vector<RosterSeat::Entry> _entries;
+};
+
+}  // namespace crystalhold

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/math/affine.h"
+
+namespace crystalhold {
+
+class GameObject;
+
+/// Where an object is: local values are in its parent's space, the others in the world's. Angles are degrees,
+/// counter-clockwise. A negative scale mirrors.
+class Transform {
+public:
+    explicit Transform(GameObject& object) : _object(object) {}
+
+    Vec2 localPosition() const { return _position; }
+    float localRotation() const { return _rotation; }
+    Vec2 localScale() const { return _scale; }
+
+    void SetLocalPosition(Vec2 position) { Change(_position, position); }
+    void SetLocalRotation(float degrees) { Change(_rotation, degrees); }
+    void SetLocalScale(Vec2 scale) { Change(_scale, scale); }
+    void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
+
+    Vec2 position() const { return localToWorld().origin; }
+    void SetPosition(Vec2 position);
+
+    /// Cached until this transform or one above it changes.
+    const Affine& localToWorld() const {
+        if (_stale) Recompute();
+        return _localToWorld;
+    }
+
+private:
+    friend class GameObject;
+
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        Invalidate();
+    }
+
+    void Invalidate();
+    void Recompute() const;
+
+    GameObject& _object;
+    Vec2 _position;
+    Vec2 _scale{1, 1};
+    float _rotation = 0;
+    mutable bool _stale = true;  ///< Everything below a stale transform is stale too.
+    mutable Affine _localToWorld;
+};
+
+}  // namespace crystalhold

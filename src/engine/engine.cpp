@@ -1,0 +1,64 @@
+#include "engine/engine.h"
+
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+
+namespace crystalhold {
+
+Engine::Engine(Platform& platform, const EngineDef& def) : _platform(platform) {
+    // Run-scoped state that was used while no engine existed is not this run's.
+    detail::EndRun();
+
+    Application::Begin(platform, def.version);
+    Random::shared() = Random(def.seed);
+
+    std::vector<std::filesystem::path> assetFolders = def.assetOverrides;
+    assetFolders.push_back(Resources::DefaultFolder());
+    Resources::SetFolders(std::move(assetFolders));
+}
+
+Engine::~Engine() {
+    World::current().DestroyEverything();
+    RunScoped<Scheduler>().StopAll();
+    detail::EndRun();
+}
+
+void Engine::RunFrame(float realSeconds) {
+    Time::BeginFrame(realSeconds);
+    Input::BeginFrame(_platform.PollEvents());
+
+    while (Time::NextFixedStep()) RunFixedStep();
+    World::current().RunUpdates();
+    FinishFrame();
+
+    // A new scene gets to start and settle, so that its first picture is a finished one.
+    if (Scenes::LoadRequested()) FinishFrame();
+}
+
+const DrawList& Engine::Draw() {
+    const Camera* camera = Camera::main();
+    _drawList.Begin(Screen::size(), camera != nullptr ? camera->background : colors::black);
+    return _drawList;
+}
+
+void Engine::RunFixedStep() {
+    World::current().RunFixedUpdates();
+    RunScoped<Scheduler>().Resume(Wait::Phase::FixedStep);
+}
+
+void Engine::FinishFrame() {
+    World& world = World::current();
+    world.RunStarts();
+    RunScoped<Scheduler>().Resume(Wait::Phase::Frame);
+    world.RunLateUpdates();
+    world.FreeDestroyed();
+}
+
+}  // namespace crystalhold

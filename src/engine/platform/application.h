@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/platform/platform.h"
+
+namespace crystalhold {
+
+/// The running program and its device, as components see them.
+class Application {
+public:
+    static Platform& platform();
+    static const std::string& version();
+
+    static SystemLanguage systemLanguage() { return platform().language(); }
+    static void OpenUrl(const std::string& url) { platform().OpenUrl(url); }
+
+    /// Frames a second that the window's loop keeps to.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int rate);
+
+    /// Ends the program after this frame. The first request decides the exit code.
+    static void Quit(int exitCode = 0);
+    static std::optional<int> exitCode();
+
+private:
+    friend class Engine;
+    static void Begin(Platform& platform, std::string version);
+};
+
+/// In pixels from the bottom left. A window can change its size in any frame.
+class Screen {
+public:
+    static Vec2 size() { return Application::platform().screen().size; }
+    static Rect safeArea() { return Application::platform().screen().safeArea; }
+};
+
+}  // namespace crystalhold

@@ -1,0 +1,107 @@
+#include "engine/render/sprite.h"
+
+#include <deque>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/run_scoped.h"
+#include "engine/io/resources.h"
+#include "engine/platform/application.h"
+#include "engine/render/texture.h"
+
+namespace crystalhold {
+namespace {
+
+/// On a screen no higher than this, art is drawn at under two thirds of its size. Filtering would then skip texels and
+/// shimmer, so the pages are halved, which also takes a quarter of the memory.
+constexpr float smallScreenHeight = 1200;
+
+struct Atlas {
+    std::deque<Texture> pages;
+    std::map<std::string, Sprite, std::less<>> sprites;  ///< By whole resource path.
+};
+
+struct SpriteLibrary {
+    std::map<std::string, Atlas, std::less<>> atlases;
+    std::map<std::string, SpriteFrames, std::less<>> clips;
+};
+
+Bitmap LoadPage(const std::string& fileName) {
+    const auto file = Resources::FindFile(fileName);
+    if (!file) throw std::runtime_error("The asset " + fileName + " is missing");
+    Bitmap page = Bitmap::LoadPng(*file);
+    if (Screen::size().y <= smallScreenHeight) return page.Halved();
+    return page;
+}
+
+/// The atlas measures in texels from the top left.
+Sprite ReadSprite(const nlohmann::json& entry, const Atlas& atlas) {
+    const Texture& page = atlas.pages.at(entry.at("page"));
+    const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
+    const auto [pivotX, pivotY] = entry.at("pivot").get<std::array<float, 2>>();
+    const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>{});
+    const float density = entry.value("density", 1.0f);
+
+    const Vec2 pageSize(page.size());
+    const Vec2 size{width, height};
+    const Vec2 corner{x, pageSize.y - y - height};
+    const Vec2 pivot{pivotX, height - pivotY};
+    return {.texture = &page,
+            .uv = {corner / pageSize, (corner + size) / pageSize},
+            .bounds = {-pivot / density, (size - pivot) / density},
+            .border = {left / density, bottom / density, right / density, top / density}};
+}
+
+const Atlas& AtlasOf(std::string_view path) {
+    const std::string name(path.substr(0, path.find('/')));
+    const auto [place, isNew] = RunScoped<SpriteLibrary>().atlases.try_emplace(name);
+    Atlas& atlas = place->second;
+    const auto text = isNew ? Resources::LoadText(name + "/atlas") : std::nullopt;
+    if (!text) return atlas;
+
+    const auto index = nlohmann::json::parse(*text);
+    for (const auto& page : index.at("pages")) {
+        const auto [width, height] = page.at("size").get<std::array<int, 2>>();
+        const std::string fileName = name + "/" + page.at("file").get<std::string>();
+        atlas.pages.emplace_back(Vec2i{width, height}, [fileName] { return LoadPage(fileName); });
+    }
+    for (const auto& [key, entry] : index.at("sprites").items()) {
+        atlas.sprites.emplace(name + "/" + key, ReadSprite(entry, atlas));
+    }
+    return atlas;
+}
+
+}  // namespace
+
+const Sprite* Sprites::Load(std::string_view path) {
+    const auto& sprites = AtlasOf(path).sprites;
+    const auto found = sprites.find(path);
+    return found != sprites.end() ? &found->second : nullptr;
+}
+
+const SpriteFrames& Sprites::LoadFrames(std::string_view path) {
+    auto& clips = RunScoped<SpriteLibrary>().clips;
+    if (const auto known = clips.find(path); known != clips.end()) return known->second;
+
+    SpriteFrames& frames = clips[std::string(path)];
+    while (const Sprite* frame = Load(std::string(path) + "/" + std::to_string(frames.size()))) frames.push_back(frame);
+    return frames;
+}
+
+std::vector<std::string> Sprites::Paths(std::string_view prefix) {
+    std::vector<std::string> paths;
+    for (const auto& [path, sprite] : AtlasOf(prefix).sprites) {
+        if (path.starts_with(prefix)) paths.push_back(path);
+    }
+    return paths;
+}
+
+void Sprites::UnloadAllBut(std::string_view atlas) {
+    for (auto& [name, other] : RunScoped<SpriteLibrary>().atlases) {
+        if (name == atlas) continue;
+        for (Texture& page : other.pages) page.Unload();
+    }
+}
+
+}  // namespace crystalhold
