@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "bake/art/finish.h"
 #include "bake/job.h"
 
 namespace crystalhold::bake {
@@ -143,6 +144,7 @@ std::string ComposeDocument(Node sprite, const Box& box, const Library& library,
     InlinePieces(drawing, library);
     CopyReferences(drawing, defs, library);
     PoseDrawing(drawing, sprite, library, progress);
+    FinishShapes(drawing, defs, library);
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
     return std::move(text).str();
