@@ -9,6 +9,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/world/motion_smoothing.h"
+#include "engine/render/world/world_painter.h"
 
 namespace crystalhold {
 
@@ -43,12 +45,15 @@ void Engine::RunFrame(float realSeconds) {
 }
 
 const DrawList& Engine::Draw() {
+    const MotionSmoothing::Pose betweenSteps;
     const Camera* camera = Camera::main();
     _drawList.Begin(Screen::size(), camera != nullptr ? camera->background : colors::black);
+    if (camera != nullptr) RunScoped<WorldPainter>().Paint(_drawList, *camera);
     return _drawList;
 }
 
 void Engine::RunFixedStep() {
+    MotionSmoothing::BeginStep();
     World::current().RunFixedUpdates();
     RunScoped<Scheduler>().Resume(Wait::Phase::FixedStep);
 }

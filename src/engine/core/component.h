@@ -37,6 +37,8 @@ public:
     virtual void OnDisable() {}
     /// At the end of the frame of its destruction, if it woke. Nothing that dies with it has been freed yet.
     virtual void OnDestroy() {}
+    /// When the object, or one above it, got another parent. For dropping caches: it must not change the hierarchy.
+    virtual void OnAncestryChanged() {}
 
     GameObject& object() const { return *_object; }
     Transform& transform() const { return *_transform; }

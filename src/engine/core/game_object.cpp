@@ -59,6 +59,7 @@ void GameObject::SetParent(GameObject* parent) {
     _parent = parent;
     _transform.Invalidate();
     if (parent != nullptr) parent->_children.push_back(this);
+    NotifyAncestryChanged();
 
     if (parent != nullptr && parent->_destroyed) {
         Destroy();
@@ -86,6 +87,11 @@ GameObject* GameObject::Find(std::string_view name) const {
         if (GameObject* found = child->Find(name)) return found;
     }
     return nullptr;
+}
+
+void GameObject::NotifyAncestryChanged() {
+    for (const auto& component : _components) component->OnAncestryChanged();
+    for (GameObject* child : _children) child->NotifyAncestryChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::bitset<Component::StepCount> steps, bool early) {

@@ -106,6 +106,9 @@ public:
         return nullptr;
     }
 
+    /// Calls `OnAncestryChanged` of every component on this object and below it.
+    void NotifyAncestryChanged();
+
     /// In the order of adding. Adding a component invalidates the span.
     std::span<const std::unique_ptr<Component>> components() const { return _components; }
 
