@@ -5,6 +5,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -29,6 +30,7 @@ Engine::Engine(Platform& platform, const EngineDef& def) : _platform(platform) {
 Engine::~Engine() {
     World::current().DestroyEverything();
     RunScoped<Scheduler>().StopAll();
+    RunScoped<Preferences>().Flush();
     detail::EndRun();
 }
 
@@ -42,6 +44,8 @@ void Engine::RunFrame(float realSeconds) {
 
     // A new scene gets to start and settle, so that its first picture is a finished one.
     if (Scenes::LoadRequested()) FinishFrame();
+
+    RunScoped<Preferences>().Flush();
 }
 
 const DrawList& Engine::Draw() {

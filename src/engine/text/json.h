@@ -65,16 +65,18 @@ void ReadValue(const Json& json, std::optional<T>& value);
 template <class T>
 void ReadValue(const Json& json, std::shared_ptr<T>& value);
 
-/// A record, by its `from_json`. An enumeration without one is read as its number.
+/// A record, by its `from_json`. An enumeration without one is read as its number, and any other type by the library's
+/// own conversion, which throws the library's own errors.
 template <class T>
 void ReadValue(const Json& json, T& value) {
     if constexpr (requires { from_json(json, value); }) {
         from_json(json, value);
-    } else {
-        static_assert(std::is_enum_v<T>, "This type needs a from_json");
+    } else if constexpr (std::is_enum_v<T>) {
         int number = 0;
         ReadValue(json, number);
         value = static_cast<T>(number);
+    } else {
+        nlohmann::adl_serializer<T, void>::from_json(json, value);
     }
 }
 

@@ -1,0 +1,93 @@
+#include "engine/io/preferences.h"
+
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/io/preferences_file.h"
+
+namespace crystalhold {
+
+Preferences::Preferences() : _values(std::make_unique<Json>(Json::object())) {}
+
+Preferences::~Preferences() = default;
+
+void Preferences::Open(const std::filesystem::path& folder) {
+    _file.reset();
+    auto file = std::make_unique<PreferencesFile>(folder);
+    *_values = file->Load();
+    _changed = file->isDamaged();
+    _file = std::move(file);
+}
+
+const Json* Preferences::Find(std::string_view key) const {
+    const auto found = _values->find(key);
+    return found == _values->end() || found->is_null() ? nullptr : &*found;
+}
+
+template <class T>
+T Preferences::Get(std::string_view key, T fallback) const {
+    try {
+        T value = fallback;
+        if (const Json* stored = Find(key)) ReadValue(*stored, value);
+        return value;
+    } catch (const JsonError&) {
+        return fallback;
+    }
+}
+
+void Preferences::Set(std::string_view key, Json value) {
+    Json& stored = (*_values)[std::string(key)];
+    if (stored == value) return;
+    stored = std::move(value);
+    _changed = true;
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    return Get(key, std::string(fallback));
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (_values->erase(std::string(key)) > 0) _changed = true;
+}
+
+void Preferences::Flush() {
+    if (!_changed || !_file) return;
+    try {
+        _file->Save(*_values);
+        if (_lastFlushFailed) Log::Info("The preferences are saved again");
+        _changed = false;
+        _lastFlushFailed = false;
+    } catch (const std::system_error& error) {
+        // Every frame tries again, and one line is enough.
+        if (!_lastFlushFailed) Log::Error(std::string("The preferences could not be saved: ") + error.what());
+        _lastFlushFailed = true;
+    }
+}
+
+}  // namespace crystalhold

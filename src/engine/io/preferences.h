@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/run_scoped.h"
+#include "engine/text/json.h"
+
+namespace crystalhold {
+
+class PreferencesFile;
+
+/// The texts and numbers that outlive a run, by key: `RunScoped<Preferences>()`.
+///
+/// They live in memory only until `Open` gives them a folder. The engine flushes them at the end of every frame and on
+/// exit, so all the changes of one frame reach the disk together or not at all. A key that is absent or holds the other
+/// kind of value reads as the fallback.
+class Preferences {
+public:
+    Preferences();
+    ~Preferences();
+
+    /// Replaces all values by those stored in `folder`, which is made if need be, and stores them there from now on.
+    /// Throws `std::runtime_error`, with a line fit for the player, when the folder is unusable or another game has it.
+    void Open(const std::filesystem::path& folder);
+
+    bool HasKey(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void DeleteKey(std::string_view key);
+
+    /// Stores the values if any has changed, and waits for the disk. A failure is logged and left to the next flush.
+    void Flush();
+
+private:
+    const Json* Find(std::string_view key) const;
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    void Set(std::string_view key, Json value);
+
+    std::unique_ptr<Json> _values;
+    std::unique_ptr<PreferencesFile> _file;
+    bool _changed = false;
+    bool _lastFlushFailed = false;
+};
+
+}  // namespace crystalhold

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/io/file_descriptor.h"
+#include "engine/text/json.h"
+
+namespace crystalhold {
+
+/// The preferences on disk, in a data folder that no other game can use while this object lives.
+///
+///     preferences.json               the last state that was written in full; deleting it starts afresh
+///     preferences.previous.json      the state before that one
+///     preferences.unreadable-N.json  a file that could not be read, kept for whoever wants to repair it
+///
+/// The first is only ever replaced by a rename, so neither a crash nor a full disk can leave half of a state in it.
+class PreferencesFile {
+public:
+    /// Throws `std::runtime_error` when the folder cannot be made or is in use.
+    explicit PreferencesFile(std::filesystem::path folder);
+
+    /// The newest state that can be read, or an empty object. Throws `std::system_error` when an unreadable file cannot
+    /// be kept aside, because going on would overwrite it.
+    Json Load();
+
+    /// Whether `Load` found the current file unreadable and nothing has been saved since.
+    bool isDamaged() const { return _isDamaged; }
+
+    /// Throws `std::system_error`, and then the stored state is as it was.
+    void Save(const Json& values);
+
+private:
+    void KeepAside(const std::filesystem::path& file) const;
+    void KeepCurrentAsPrevious() const;
+
+    std::filesystem::path _folder;
+    std::filesystem::path _current;
+    std::filesystem::path _previous;
+    FileDescriptor _lock;
+    bool _isDamaged = false;
+};
+
+}  // namespace crystalhold
