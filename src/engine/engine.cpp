@@ -7,6 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -59,6 +61,8 @@ const DrawList& Engine::Draw() {
 void Engine::RunFixedStep() {
     MotionSmoothing::BeginStep();
     World::current().RunFixedUpdates();
+    Navigation::current().Step(Time::fixedDeltaTime);
+    Physics::Step();
     RunScoped<Scheduler>().Resume(Wait::Phase::FixedStep);
 }
 

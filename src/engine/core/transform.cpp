@@ -9,9 +9,22 @@ void Transform::SetPosition(Vec2 position) {
     SetLocalPosition(parent != nullptr ? parent->transform().localToWorld().Inverse().MapPoint(position) : position);
 }
 
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher._nextWatcher = _firstWatcher;
+    _firstWatcher = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    TransformWatcher** link = &_firstWatcher;
+    while (*link != &watcher) link = &(*link)->_nextWatcher;
+    *link = watcher._nextWatcher;
+}
+
 void Transform::Invalidate() {
     if (_stale) return;
     _stale = true;
+    for (auto* watcher = _firstWatcher; watcher != nullptr; watcher = watcher->_nextWatcher)
+        watcher->OnTransformChanged();
     for (GameObject* child : _object.children()) child->transform().Invalidate();
 }
 

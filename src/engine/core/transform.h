@@ -6,6 +6,20 @@ namespace crystalhold {
 
 class GameObject;
 
+/// Hears when a transform's place in the world changes: once, until `localToWorld` has been read again.
+class TransformWatcher {
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+
+    /// Comes in the middle of the change, so it only takes note and reads no transform.
+    virtual void OnTransformChanged() = 0;
+
+    TransformWatcher* _nextWatcher = nullptr;
+};
+
 /// Where an object is: local values are in its parent's space, the others in the world's. Angles are degrees,
 /// counter-clockwise. A negative scale mirrors.
 class Transform {
@@ -30,6 +44,10 @@ public:
         return _localToWorld;
     }
 
+    void AddWatcher(TransformWatcher& watcher);
+    /// Only for one that was added.
+    void RemoveWatcher(TransformWatcher& watcher);
+
 private:
     friend class GameObject;
 
@@ -44,6 +62,7 @@ private:
     void Recompute() const;
 
     GameObject& _object;
+    TransformWatcher* _firstWatcher = nullptr;
     Vec2 _position;
     Vec2 _scale{1, 1};
     float _rotation = 0;

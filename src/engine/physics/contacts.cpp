@@ -1,0 +1,116 @@
+#include "engine/physics/contacts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/run_scoped.h"
+#include "engine/physics/collider_index.h"
+
+namespace crystalhold {
+namespace {
+
+void Tell(const Collider& trigger, void (TriggerListener::*callback)(Collider&), Collider& other) {
+    const GameObject& object = trigger.object();
+    // By index, because a listener may add components. Those are not told.
+    for (std::size_t i = 0, count = object.components().size(); i < count && object.activeInHierarchy(); ++i) {
+        Component& component = *object.components()[i];
+        auto* listener = dynamic_cast<TriggerListener*>(&component);
+        if (listener == nullptr || !component.isLive()) continue;
+        try {
+            (listener->*callback)(other);
+        } catch (...) {
+            Log::Unobserved(std::current_exception());
+        }
+    }
+}
+
+}  // namespace
+
+Contacts::Change Contacts::Change::Between(Collider& trigger, Collider& other) {
+    return {&trigger, &other, trigger._serial, other._serial};
+}
+
+bool Contacts::Change::isCurrent() const {
+    return trigger->_serial == triggerSerial && other->_serial == otherSerial;
+}
+
+void Contacts::SetLayersMeet(PhysicsLayer a, PhysicsLayer b, bool meet) {
+    for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
+        LayerMask& ignored = _ignored.at(layer);
+        ignored = meet ? ignored & ~MaskOf(other) : ignored | MaskOf(other);
+    }
+}
+
+void Contacts::Add(Collider& collider) {
+    collider._serial = ++_lastSerial;
+    Enlist(collider);
+}
+
+void Contacts::Enlist(Collider& collider) {
+    if (collider._mask != noLayers && !collider._triggerSeat.isTaken()) _triggers.Join(collider, collider._triggerSeat);
+}
+
+void Contacts::Remove(Collider& collider) {
+    collider._serial = 0;
+    collider._triggerSeat.Leave();
+
+    // All links are cut before the first listener runs, which is then free to disable or enable anything.
+    const std::vector<Collider*> inside = collider._inside;
+    const std::vector<Collider*> noticedBy = collider._noticedBy;
+    for (Collider* other : inside) Unlink(collider, *other);
+    for (Collider* trigger : noticedBy) Unlink(*trigger, collider);
+
+    for (Collider* other : inside) Tell(collider, &TriggerListener::OnTriggerExit, *other);
+    for (const Collider* trigger : noticedBy) Tell(*trigger, &TriggerListener::OnTriggerExit, collider);
+}
+
+void Contacts::Step() {
+    _exits.clear();
+    _entries.clear();
+    _triggers.Visit([this](Collider& trigger) { Collect(trigger); });
+
+    for (const Change& exit : _exits) {
+        if (!exit.isCurrent()) continue;
+        Unlink(*exit.trigger, *exit.other);
+        Tell(*exit.trigger, &TriggerListener::OnTriggerExit, *exit.other);
+    }
+    for (const Change& entry : _entries) {
+        if (!entry.isCurrent()) continue;
+        Link(*entry.trigger, *entry.other);
+        Tell(*entry.trigger, &TriggerListener::OnTriggerEnter, *entry.other);
+    }
+}
+
+void Contacts::Collect(Collider& trigger) {
+    RunScoped<ColliderIndex>().Search(trigger.shape(), trigger._mask & ~_ignored[trigger._layer], _found);
+    std::erase(_found, &trigger);
+    if (_found == trigger._inside) return;
+
+    // Both lists are ordered by serial, so one pass finds what is in only one of them.
+    auto before = trigger._inside.begin();
+    const auto end = trigger._inside.end();
+    for (Collider* now : _found) {
+        while (before != end && (*before)->_serial < now->_serial)
+            _exits.push_back(Change::Between(trigger, **before++));
+        if (before != end && *before == now) {
+            ++before;
+        } else {
+            _entries.push_back(Change::Between(trigger, *now));
+        }
+    }
+    while (before != end) _exits.push_back(Change::Between(trigger, **before++));
+}
+
+void Contacts::Link(Collider& trigger, Collider& other) {
+    trigger._inside.insert(std::ranges::lower_bound(trigger._inside, other._serial, {}, &Collider::_serial), &other);
+    other._noticedBy.push_back(&trigger);
+}
+
+void Contacts::Unlink(Collider& trigger, Collider& other) {
+    std::erase(trigger._inside, &other);
+    std::erase(other._noticedBy, &trigger);
+}
+
+}  // namespace crystalhold

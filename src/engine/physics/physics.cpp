@@ -1,0 +1,25 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/core/run_scoped.h"
+#include "engine/physics/collider_index.h"
+#include "engine/physics/contacts.h"
+
+namespace crystalhold {
+
+void Physics::SetLayersMeet(PhysicsLayer a, PhysicsLayer b, bool meet) {
+    RunScoped<Contacts>().SetLayersMeet(a, b, meet);
+}
+
+std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask) {
+    std::vector<Collider*> found;
+    RunScoped<ColliderIndex>().Search({.center = center, .radius = std::max(radius, 0.f)}, mask, found);
+    return found;
+}
+
+void Physics::Step() {
+    RunScoped<Contacts>().Step();
+}
+
+}  // namespace crystalhold
