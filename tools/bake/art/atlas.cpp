@@ -18,13 +18,25 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-constexpr int pageSide = 4096;
+constexpr int largestPageSide = 4096;
 constexpr int padding = 4;
 
 struct Placement {
     std::size_t page = 0;
     Rect rect;
 };
+
+/// Rows fill a page's whole width first, so a small group wastes less on a page of half the side.
+int PageSideFor(const std::vector<Picture>& pictures) {
+    constexpr int half = largestPageSide / 2;
+    int area = 0;
+    for (const Picture& picture : pictures) {
+        area += picture.image.width * picture.image.height;
+        const bool tooLong = std::max(picture.image.width, picture.image.height) + 2 * padding > half;
+        if (tooLong || area > half * half * 3 / 4) return largestPageSide;
+    }
+    return half;
+}
 
 /// The distinct pictures of one group, and where they lie on its pages.
 class GroupLayout {
@@ -39,6 +51,7 @@ public:
         }
         for (const auto& [fingerprint, index] : seen) _fingerprint += fmt::format("{}:{} ", fingerprint, index);
         _pictures = RenderFrames(distinct, styleSheet, cache);
+        _pageSide = PageSideFor(_pictures);
 
         std::vector<std::size_t> order(_pictures.size());
         std::iota(order.begin(), order.end(), 0);
@@ -77,9 +90,9 @@ private:
     Placement Place(const Image& image, const std::string& path) {
         const int width = image.width + 2 * padding;
         const int height = image.height + 2 * padding;
-        if (std::max(width, height) > pageSide) throw Error("sprite \"{}\" is larger than a page", path);
+        if (std::max(width, height) > _pageSide) throw Error("sprite \"{}\" is larger than a page", path);
         for (std::size_t page = 0;; ++page) {
-            if (page == _pages.size()) _pages.emplace_back(pageSide);
+            if (page == _pages.size()) _pages.emplace_back(_pageSide);
             if (const auto rect = _pages[page].Place(width, height)) {
                 return {page, {rect->x + padding, rect->y + padding, image.width, image.height}};
             }
@@ -90,6 +103,7 @@ private:
     std::vector<Picture> _pictures;
     std::vector<Placement> _placements;
     std::vector<Packer> _pages;
+    int _pageSide = 0;
     std::string _fingerprint;
 };
 
