@@ -1,5 +1,5 @@
-// Holds the baked tables and texts together. It reads the JSON itself, so that a default or a fallback of the game's
-// own readers cannot hide a hole, and it pins no number that balancing may change.
+// Holds the baked tables, texts and icons together. It reads the JSON itself, so that a default or a fallback of the
+// game's own readers cannot hide a hole, and it pins no number that balancing may change.
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,9 +35,13 @@ constexpr int customAbility = -1;
 constexpr int addTowerAbility = 0;
 constexpr int firstSpecialOption = 100;
 
+Row ReadBaked(const std::string& path) {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    return Row::parse(std::ifstream(folder / (path + ".json")));
+}
+
 Rows Load(const std::string& name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets" / "StaticData";
-    return Row::parse(std::ifstream(folder / (name + ".json"))).at("data").get<Rows>();
+    return ReadBaked("StaticData/" + name).at("data").get<Rows>();
 }
 
 int Int(const Row& row, const std::string& field) {
@@ -341,6 +346,28 @@ TEST_P(ShippedTexts, DescriptionsShowTheNumbersOfTheirRows) {
 
 INSTANTIATE_TEST_SUITE_P(ArtVersions, ShippedTexts, testing::Values("Localize", "Localize_2", "Localize_3"),
                          [](const auto& version) { return std::string(version.param); });
+
+TEST(ShippedArt, EveryRowHasItsPictureInEveryVersion) {
+    std::vector<std::string> paths{"Sprites/Title/QVR_Title_En", "Sprites/Title/QVR_Title_Kr", "Grade/-1"};
+    const auto expect = [&](const char* pattern, const Numbers& ids) {
+        for (const int id : ids) paths.push_back(fmt::format(fmt::runtime(pattern), id));
+    };
+    expect("Sprites/TowerIcon/PLW_Turret_Icon_{:04}", Column(Load("Tower"), "keyIndex"));
+    expect("Sprites/UpgradeIcon/QVR_upgrade_{:04}", Column(Load("TowerUpgrade"), "icon"));
+    expect("Sprites/EquipIcon/{}", Column(Load("Equip"), "keyIndex"));
+    expect("Sprites/Talent/{}", Column(Load("Talent"), "optionId"));
+    expect("Sprites/Talent/slot_{}", Sequence(3));
+    expect("Sprites/Talent/mainSlot_{}", Sequence(3));
+    expect("Sprites/Property/{}", Sequence(11));
+    expect("Sprites/Map/{}", Sequence(10));
+    expect("Grade/{}", Sequence(5));
+    expect("PopupGrade/{}", Sequence(5));
+
+    for (const std::string version : {"Version1", "Version2", "Version3"}) {
+        const Row sprites = ReadBaked(version + "/atlas").at("sprites");
+        for (const std::string& path : paths) EXPECT_TRUE(sprites.contains(path)) << version << '/' << path;
+    }
+}
 
 }  // namespace
 }  // namespace crystalhold
