@@ -6,6 +6,7 @@
 #include "bake/art/atlas.h"
 #include "bake/art/contact_sheet.h"
 #include "bake/job.h"
+#include "bake/sound/clips.h"
 #include "bake/text_assets.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         } else {
             BakeTextAssets(job);
             BakeAtlases(job);
+            BakeSound(job);
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "bake: {}\n", error.what());

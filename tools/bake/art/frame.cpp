@@ -8,6 +8,7 @@
 
 #include "bake/art/finish.h"
 #include "bake/job.h"
+#include "bake/words.h"
 
 namespace crystalhold::bake {
 namespace {

@@ -1,11 +1,10 @@
 #include "bake/art/library.h"
 
 #include <algorithm>
-#include <iterator>
-#include <sstream>
 
 #include "bake/files.h"
 #include "bake/job.h"
+#include "bake/words.h"
 
 namespace crystalhold::bake {
 namespace {
@@ -59,12 +58,6 @@ void Resolve(pugi::xml_node parent, int version, const std::string& file) {
 }
 
 }  // namespace
-
-std::vector<std::string> Words(const std::string& text) {
-    if (text.empty()) return {};
-    std::istringstream stream(text);
-    return {std::istream_iterator<std::string>(stream), {}};
-}
 
 Library::Library(const std::filesystem::path& folder, int version)
     : _styleSheet(ReadFile(folder / "styles/common.css") +

@@ -39,7 +39,4 @@ private:
     std::string _styleSheet;
 };
 
-/// The parts of an attribute's value between white space.
-std::vector<std::string> Words(const std::string& text);
-
 }  // namespace crystalhold::bake
