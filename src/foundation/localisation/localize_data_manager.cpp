@@ -1,0 +1,82 @@
+#include "foundation/localisation/localize_data_manager.h"
+
+#include "engine/core/live.h"
+#include "engine/io/preferences.h"
+#include "engine/platform/application.h"
+#include "engine/text/format.h"
+#include "foundation/assets/asset_loader.h"
+#include "foundation/localisation/language.h"
+#include "foundation/tables/table_reader.h"
+
+namespace crystalhold {
+namespace {
+
+constexpr std::string_view languageKey = "UserLanguage";
+
+LocalizeKeyDataList LoadKeyTable(const std::string& name) {
+    LocalizeKeyDataList table;
+    try {
+        table.data = ReadTable<LocalizeKeyData>(LoadTableText("StaticData/Localize/" + name));
+    } catch (const std::runtime_error& error) {
+        throw TableError(name, error.what());
+    }
+    table.SettingDictionary();
+    return table;
+}
+
+}  // namespace
+
+LocalizeDataManager* LocalizeDataManager::instance() {
+    return Live<LocalizeDataManager>::Get();
+}
+
+SystemLanguage LocalizeDataManager::userLanguage() {
+    return GameLanguageNamed(RunScoped<Preferences>().GetString(languageKey, LanguageName(SystemLanguage::Korean)));
+}
+
+void LocalizeDataManager::SetUserLanguage(SystemLanguage language) {
+    auto& preferences = RunScoped<Preferences>();
+    preferences.SetString(languageKey, LanguageName(language));
+    preferences.Flush();
+}
+
+void LocalizeDataManager::Awake() {
+    if (!Live<LocalizeDataManager>::ClaimForRun(*this)) return;
+
+    SetUserLanguage(GameLanguageNamed(LanguageName(Application::systemLanguage())));
+    try {
+        _localizeDataV1 = LoadKeyTable("Localize");
+        _localizeDataV2 = LoadKeyTable("Localize_2");
+        _localizeDataV3 = LoadKeyTable("Localize_3");
+    } catch (const TableError& error) {
+        QuitForBrokenTable(error);
+    }
+}
+
+const LocalizeKeyDataList* LocalizeDataManager::GetCurrentLocalizeData() const {
+    const AssetVersion version = AssetLoader::Version();
+    const auto& table = version == AssetVersion::Version3   ? _localizeDataV3
+                        : version == AssetVersion::Version2 ? _localizeDataV2
+                                                            : _localizeDataV1;
+    return table ? &*table : nullptr;
+}
+
+std::string LocalizeDataManager::GetLocalizeString(std::string_view key) {
+    const LocalizeKeyDataList* table = instance() != nullptr ? instance()->GetCurrentLocalizeData() : nullptr;
+    return table != nullptr ? table->GetLocalizeString(userLanguage(), key) : std::string();
+}
+
+std::string LocalizeDataManager::GetNumbered(std::string_view keyPattern, int index) {
+    return GetLocalizeString(Format(keyPattern, index));
+}
+
+std::string LocalizeDataManager::GetPropertyName(PropertyType type) {
+    switch (type) {
+        case PropertyType::Dia: return GetLocalizeString("property_dia");
+        case PropertyType::Gold: return GetLocalizeString("property_gold");
+        case PropertyType::Energy: return GetLocalizeString("property_energy");
+        default: return {};
+    }
+}
+
+}  // namespace crystalhold

@@ -1,0 +1,141 @@
+#include "foundation/tables/static_data_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/wait.h"
+#include "foundation/helpers/extensions.h"
+#include "foundation/tables/table_fields.h"
+#include "foundation/tables/table_reader.h"
+
+namespace crystalhold {
+namespace {
+
+std::string ShippedText(std::string_view name) {
+    return LoadTableText("StaticData/" + std::string(name));
+}
+
+template <class Row>
+const Row* FindByPair(const MultiKeyDictionary<int, int, const Row*>& index, int key1, int key2) {
+    const Row* row = nullptr;
+    index.TryGetValue(key1, key2, row);
+    return row;
+}
+
+template <class Row>
+const Row* RowAt(const std::vector<Row>& rows, int position) {
+    return position >= 0 && position < std::ssize(rows) ? &rows[position] : nullptr;
+}
+
+}  // namespace
+
+void StaticDataManager::LoadAll() {
+    if (_loaded || _shippedTablesBroken) return;
+    try {
+        LoadAllFrom(ShippedText);
+    } catch (const TableError& error) {
+        _shippedTablesBroken = true;
+        QuitForBrokenTable(error);
+    }
+}
+
+void StaticDataManager::LoadAllFrom(const std::function<std::string(std::string_view name)>& textOf) {
+    const auto load = [&](auto& list, std::string_view name) {
+        try {
+            Load(list, textOf(name));
+        } catch (const std::runtime_error& error) {
+            throw TableError(name, error.what());
+        }
+    };
+    load(_levelData, "Level");
+    load(_towerData, "Tower");
+    load(_towerGradeData, "TowerGrade");
+    load(_upgradeData, "TowerUpgrade");
+    load(_equipData, "Equip");
+    load(_equipGradeData, "EquipGrade");
+    load(_equipOptionData, "EquipOption");
+    load(_monsterStatData, "Monster");
+    load(_missileData, "Missile");
+    load(_characterStatData, "Character");
+    load(_stageData, "Stage");
+    load(_waveData, "Wave");
+    load(_rewardData, "Reward");
+    load(_talentData, "Talent");
+    load(_etcData, "EtcData");
+    _loaded = true;
+}
+
+template <class List>
+void StaticDataManager::Load(List& list, std::string_view json) {
+    auto rows = ReadTable<typename decltype(list.data)::value_type>(json);
+    if (!list.data.empty()) _replaced.push_back(std::make_unique<List>(std::exchange(list, {})));
+    list.data = std::move(rows);
+    list.Initialize();
+}
+
+Task<> StaticDataManager::WaitForInit() const {
+    while (!_loaded) co_await NextFrame();
+}
+
+const TowerGradeStaticData* StaticDataManager::GetTowerGradeData(int rarity, int level) const {
+    return FindByPair(_towerGradeData.rarityLevelDict, rarity, level);
+}
+
+const EquipOptionStaticData* StaticDataManager::GetEquipOptionDataByEquipGrade(int equipId, int grade) const {
+    return FindByPair(_equipOptionData.equipGradeDict, equipId, grade);
+}
+
+const EquipGradeStaticData* StaticDataManager::GetEquipGradeDataByReinLevel(int rein) const {
+    const EquipGradeStaticData* best = nullptr;
+    for (const EquipGradeStaticData& row : _equipGradeData.data) {
+        if (row.maxRein >= rein && (best == nullptr || row.maxRein < best->maxRein)) best = &row;
+    }
+    return best;
+}
+
+const CharacterStatStaticData* StaticDataManager::GetCharacterStat() const {
+    return RowAt(_characterStatData.data, 0);
+}
+
+const CharacterStatStaticData* StaticDataManager::GetNexusStat() const {
+    return RowAt(_characterStatData.data, 1);
+}
+
+const StageStaticData* StaticDataManager::GetStageData(int id) const {
+    return _waveData.stageDict.contains(id) ? _stageData.Find(id) : nullptr;
+}
+
+int StaticDataManager::GetMaxStage() const {
+    return std::min(_stageData.maxStageId, _waveData.maxStageId);
+}
+
+const WaveStaticData* StaticDataManager::GetWaveData(int stageId, int waveOrder) const {
+    const auto stage = _waveData.stageDict.find(stageId);
+    if (stage == _waveData.stageDict.end()) return nullptr;
+    return Extensions::Find(stage->second, [=](const WaveStaticData* wave) { return wave->waveOrder == waveOrder; });
+}
+
+std::span<const WaveStaticData* const> StaticDataManager::GetWaveDataList(int stageId) const {
+    const auto stage = _waveData.stageDict.find(stageId);
+    if (stage != _waveData.stageDict.end()) return stage->second;
+    Log::Error(_loaded ? "not found error2" : "null");
+    return {};
+}
+
+std::span<const Reward> StaticDataManager::GetRewardDataList(int rewardId) const {
+    const auto bundle = _rewardData.dictByRewardId.find(rewardId);
+    if (bundle == _rewardData.dictByRewardId.end()) return {};
+    return bundle->second;
+}
+
+const TalentStaticData* StaticDataManager::GetTalentDataByPos(int x, int y) const {
+    return FindByPair(_talentData.posDict, x, y);
+}
+
+float StaticDataManager::GetEtcValue(EtcDataName name) const {
+    const EtcStaticData* row = RowAt(_etcData.data, static_cast<int>(name));
+    return row != nullptr ? row->value : 0;
+}
+
+}  // namespace crystalhold
