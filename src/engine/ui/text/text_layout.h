@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+#include "engine/math/color.h"
+#include "engine/ui/text/fonts.h"
+
+namespace crystalhold {
+
+struct TextLayoutDef {
+    Font font = Font::Latin;
+    Vec2 box;  ///< May be infinite on either axis.
+    float fontSize = 0;
+    float minFontSize = 0;
+    bool wraps = true;
+
+    bool operator==(const TextLayoutDef&) const = default;
+};
+
+/// A text broken into lines, at the largest size at which it fits its box.
+struct TextLayout {
+    /// In ems.
+    static constexpr float lineHeight = 1.22f;
+
+    struct Letter {
+        Glyph glyph;
+        std::optional<Color> color;
+    };
+
+    /// The letters from `begin` up to `end`, without the spaces at which the line broke.
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;  ///< In ems.
+    };
+
+    std::vector<Letter> letters;
+    std::vector<Line> lines;
+    float fontSize = 0;
+    Vec2 size;
+    bool overflows = false;
+    int missingGlyphs = 0;
+
+    /// Lines break at spaces and between Chinese and Japanese characters, but never before a closing mark or after an
+    /// opening one. A word is split only when it is too long even at the smallest size.
+    static TextLayout Of(std::string_view richText, const TextLayoutDef& def);
+};
+
+}  // namespace crystalhold
