@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the same recipes are to sound different.
-constexpr int synthRevision = 1;
+constexpr int synthRevision = 2;
 constexpr const char* effectFolder = "Sound";
 constexpr const char* musicFolder = "Music";
 

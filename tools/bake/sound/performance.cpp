@@ -10,18 +10,24 @@ namespace {
 
 constexpr int beatsPerBar = 4;
 
+/// Stretches the first half of every beat and squeezes the second, so that notes of all lengths stay together.
+double Swung(double beats, double swing) {
+    return beats + swing * std::abs(beats - std::round(beats));
+}
+
 /// Plays one role's notes into a signal. Music repeats itself, so each different note is synthesised only once.
 class Player {
 public:
     Player(const Voice& voice, const std::string& role)
         : _instrument(Named(voice.roles, role)), _transpose(voice.transpose) {}
 
-    /// `swing` delays every second step by that share of its length.
+    /// `step` is in seconds. A phrase that swings is one bar.
     void Add(const Phrase& phrase, double start, double step, double swing = 0) {
+        const double stepsPerBeat = static_cast<double>(phrase.steps) / beatsPerBar;
         // A short breath before the next note keeps repeated notes apart.
         constexpr double heldShare = 0.9;
         for (const Note& note : phrase.notes) {
-            const std::size_t first = SamplesIn(start + step * (note.start + (note.start % 2) * swing));
+            const std::size_t first = SamplesIn(start + step * stepsPerBeat * Swung(note.start / stepsPerBeat, swing));
             const double seconds = heldShare * step * note.length;
             if (note.pitches.empty()) MixInto(_signal, Sound(1, seconds), first, note.gain);
             for (const int pitch : note.pitches) {
@@ -72,8 +78,7 @@ Signal PlayTrack(const std::string& role, const Track& track, const std::vector<
 
         const std::string& text = part->second[bars[i].placeInSection % part->second.size()];
         const Phrase phrase = ParsePhrase(text, Chord::Parse(bars[i].chord, track.octave));
-        const double swing = phrase.steps == 2 * beatsPerBar ? voice.swing : 0;
-        player.Add(phrase, static_cast<double>(i) * barSeconds, barSeconds / phrase.steps, swing);
+        player.Add(phrase, static_cast<double>(i) * barSeconds, barSeconds / phrase.steps, voice.swing);
     }
     Signal signal = player.signal();
     SetLoudness(signal, track.loudness);

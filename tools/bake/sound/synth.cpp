@@ -57,7 +57,8 @@ double Oscillate(Wave wave, double phase, double phaseStep, std::minstd_rand& no
     switch (wave) {
         case Wave::Sine: return std::sin(turn * phase);
         case Wave::Triangle: return 1 - 4 * std::abs(Fraction(phase + 0.25) - 0.5);
-        case Wave::Saw: return 2 * phase - 1 - EdgeCorrection(phase, phaseStep);
+        // Falling, so that its fundamental is in phase with the other waves and layers do not cancel.
+        case Wave::Saw: return 1 - 2 * phase + EdgeCorrection(phase, phaseStep);
         case Wave::Square:
             return (phase < 0.5 ? 1 : -1) + EdgeCorrection(phase, phaseStep) -
                    EdgeCorrection(Fraction(phase + 0.5), phaseStep);
