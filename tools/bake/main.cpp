@@ -9,6 +9,11 @@
 #include "bake/sound/clips.h"
 #include "bake/text_assets.h"
 
+/// Read by the leak sanitizer. The font library under the SVG renderer never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv) {
     using namespace crystalhold::bake;
 

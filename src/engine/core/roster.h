@@ -59,6 +59,7 @@ public:
     template <class Visitor>
     void Visit(Visitor visit) {
         CloseGaps();
+        // NOLINTNEXTLINE(modernize-loop-convert): joining during the visit moves the entries.
         for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
             if (void* member = _entries[i].member) visit(*static_cast<T*>(member));
         }
