@@ -1,0 +1,11 @@
+#pragma once
+
+namespace crystalhold {
+
+class BattleUIRoot;
+class GameObject;
+
+/// Adds the whole battle screen, with the options popup and the damage numbers, to the battle scene.
+BattleUIRoot& BuildBattleScreen(GameObject& scene);
+
+}  // namespace crystalhold
