@@ -1,0 +1,68 @@
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "engine/engine.h"
+#include "engine/platform/application.h"
+#include "engine/platform/sdl/sdl_platform.h"
+#include "engine/render/render_device.h"
+#include "engine/text/format.h"
+
+namespace crystalhold {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int RunFrames(Engine& engine, SdlPlatform& platform) {
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+    while (true) {
+        const Clock::time_point now = Clock::now();
+        engine.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        if (const auto exitCode = Application::exitCode()) return *exitCode;
+        if (platform.isVisible()) platform.renderDevice().Present(engine.Draw());
+
+        // A late frame moves the schedule on instead of hurrying the next ones.
+        const auto period = Clock::duration(std::chrono::seconds(1)) / Application::targetFrameRate();
+        nextFrame = std::max(nextFrame + period, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+int Play(GameOptions options) {
+    SdlPlatform platform("Crystalhold");
+    if (options.dataDir.empty()) options.dataDir = SdlPlatform::UserDataFolder("crystalhold");
+
+    Engine engine(platform, {.version = std::string(GameVersion()), .seed = std::random_device()()});
+    StartGame(options);
+    if (const Sprite* icon = Sprites::Load(Format("Version{0}/Ui/WindowIcon", options.artVersion))) {
+        platform.SetIcon(icon->ToBitmap());
+    }
+    return RunFrames(engine, platform);
+}
+
+}  // namespace
+}  // namespace crystalhold
+
+int main(int argc, char** argv) {
+    crystalhold::GameOptions options;
+    CLI::App app("Crystalhold, a tower-defence game", "crystalhold");
+    app.add_option("--data-dir", options.dataDir, "Where the save is kept (default: the system's place for user data)")
+        ->type_name("DIR");
+    app.add_option("--art-version", options.artVersion, "1 dunes, 2 neon night, 3 meadow (default)")
+        ->check(CLI::Range(1, 3));
+    app.add_flag("--debug-console", options.debugConsole, "Show the button that opens the debug actions");
+    app.set_version_flag("--version", "Crystalhold " + std::string(crystalhold::GameVersion()));
+    app.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return crystalhold::Play(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "crystalhold: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,75 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/text/date_time.h"
+#include "playtest/game_driver.h"
+#include "playtest/script.h"
+#include "playtest/temporary_folder.h"
+
+namespace crystalhold {
+namespace {
+
+void AddDeviceOptions(CLI::App& app, HeadlessDef& device) {
+    static const std::map<std::string, SystemLanguage> languages{{"kr", SystemLanguage::Korean},
+                                                                 {"en", SystemLanguage::English},
+                                                                 {"jp", SystemLanguage::Japanese},
+                                                                 {"zh_CN", SystemLanguage::ChineseSimplified},
+                                                                 {"zh_TW", SystemLanguage::ChineseTraditional}};
+    const auto setLanguage = [&device](const std::string& name) { device.language = languages.at(name); };
+    app.add_option_function<std::string>("--language", setLanguage, "The device's language (default: en)")
+        ->check(CLI::IsMember(languages));
+
+    const auto setSize = [&device](const std::array<int, 2>& size) { device.screenSize = Vec2(size[0], size[1]); };
+    app.add_option_function<std::array<int, 2>>("--size", setSize, "The screen in pixels (default: 1080x1920)")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(16, 8192));
+
+    const auto setInsets = [&device](const std::array<float, 4>& i) { device.unsafeArea = {i[0], i[1], i[2], i[3]}; };
+    app.add_option_function<std::array<float, 4>>("--safe-area", setInsets, "The safe area's insets in pixels")
+        ->delimiter(',')
+        ->type_name("L,B,R,T")
+        ->check(CLI::NonNegativeNumber);
+
+    const auto setNow = [&device](const std::string& text) {
+        const auto time = DateTime::Parse(text);
+        if (!time) throw CLI::ValidationError("--now", "not an ISO 8601 time");
+        const TimeSpan sinceEpoch = time->ToUniversalTime() - DateTime(1970, 1, 1);
+        device.now = decltype(device.now)(std::chrono::microseconds(sinceEpoch.ticks() / 10));
+    };
+    app.add_option_function<std::string>("--now", setNow, "The wall clock at start (default: 2030-01-15T12:00:00Z)")
+        ->type_name("ISO-8601");
+}
+
+void Play(GameDriverDef def) {
+    std::optional<TemporaryFolder> scratch;
+    if (def.game.dataDir.empty()) def.game.dataDir = scratch.emplace().path();
+    GameDriver game(def);
+    RunScript(game, std::cin, std::cout);
+}
+
+}  // namespace
+}  // namespace crystalhold
+
+int main(int argc, char** argv) {
+    crystalhold::GameDriverDef def;
+    CLI::App app("Plays Crystalhold without a display, by the script on standard input. See docs/tools.md.", "playtest");
+    app.add_option("--data-dir", def.game.dataDir, "Where the save is kept (default: a fresh temporary folder)");
+    app.add_option("--assets", def.engine.assetOverrides, "Files that stand in for the baked ones of the same path")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--seed", def.engine.seed, "The random seed (default: 1)");
+    app.add_option("--art-version", def.game.artVersion, "1, 2 or 3 (default)")->check(CLI::Range(1, 3));
+    app.add_flag("--debug-console", def.game.debugConsole, "Show the debug console's button");
+    crystalhold::AddDeviceOptions(app, def.device);
+    app.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        crystalhold::Play(def);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
+    }
+}
