@@ -37,9 +37,8 @@ Bitmap DrawContactSheet(Simulation& simulation, std::string_view prefix) {
     const HeadlessDef playing = std::exchange(device, {.screenSize = glm::max(size, Canvas::referenceSize)});
     const float scale = Canvas::scaleFactor();
 
-    GameObject& root = GameObject::Build("ContactSheet", [&](GameObject& object) {
-        BuildSheet(object, paths, prefix.rfind('/') + 1);
-    });
+    GameObject& root = GameObject::Build("ContactSheet",
+                                         [&](GameObject& object) { BuildSheet(object, paths, prefix.rfind('/') + 1); });
     root.GetInChildren<RectTransform>()->RebuildLayout();
     Bitmap picture = simulation.Screenshot();
     root.Destroy();

@@ -72,7 +72,8 @@ void GameDriver::MoveClock(double seconds) {
     using Seconds = std::chrono::duration<double>;
     auto& now = platform().device.now;
     const double elapsed = Seconds(now.time_since_epoch()).count();
-    now += std::chrono::round<std::chrono::microseconds>(Seconds(std::clamp(seconds, -latest - elapsed, latest - elapsed)));
+    now += std::chrono::round<std::chrono::microseconds>(
+        Seconds(std::clamp(seconds, -latest - elapsed, latest - elapsed)));
 }
 
 }  // namespace crystalhold

@@ -54,7 +54,8 @@ void Play(GameDriverDef def) {
 
 int main(int argc, char** argv) {
     crystalhold::GameDriverDef def;
-    CLI::App app("Plays Crystalhold without a display, by the script on standard input. See docs/tools.md.", "playtest");
+    CLI::App app("Plays Crystalhold without a display, by the script on standard input. See docs/tools.md.",
+                 "playtest");
     app.add_option("--data-dir", def.game.dataDir, "Where the save is kept (default: a fresh temporary folder)");
     app.add_option("--assets", def.engine.assetOverrides, "Files that stand in for the baked ones of the same path")
         ->check(CLI::ExistingDirectory);

@@ -29,7 +29,8 @@ void Monkey::Play(int gestures) {
             throw std::runtime_error(Format("An unobserved error came with gesture {0}", made));
         }
         if (made % gesturesBetweenChecks == 0 && !_game.RunUntil([] { return !TapPoints().empty(); })) {
-            throw std::runtime_error(Format("Nothing can be tapped in {0} after gesture {1}", Scenes::activeName(), made));
+            throw std::runtime_error(
+                Format("Nothing can be tapped in {0} after gesture {1}", Scenes::activeName(), made));
         }
     }
 }

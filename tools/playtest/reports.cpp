@@ -10,7 +10,7 @@
 #include "engine/ui/inspection.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/record/user_play_model.h"
+#include "foundation/record/record_json.h"
 
 namespace crystalhold {
 namespace {

@@ -77,7 +77,8 @@ const std::map<std::string_view, void (*)(Call&)> commands{
 };
 
 void ThrowIfGameEnded() {
-    if (const auto code = Application::exitCode()) throw std::runtime_error(Format("The game quit with code {0}", *code));
+    if (const auto code = Application::exitCode())
+        throw std::runtime_error(Format("The game quit with code {0}", *code));
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ public:
 
     /// The device's clock, which its owner can set to anything at any time.
     virtual std::chrono::sys_time<std::chrono::microseconds> now() const = 0;
-    virtual std::chrono::seconds utcOffset() const = 0;
 
     virtual void OpenUrl(const std::string& url) = 0;
 

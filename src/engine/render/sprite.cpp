@@ -74,6 +74,16 @@ const Atlas& AtlasOf(std::string_view path) {
 
 }  // namespace
 
+Bitmap Sprite::ToBitmap() const {
+    const Bitmap page = texture->Fetch();
+    const Vec2i topLeft(glm::round(Vec2{uv.min.x, 1 - uv.max.y} * Vec2(page.size)));
+    Bitmap bitmap(glm::min(Vec2i(glm::round(uv.size() * Vec2(page.size))), page.size - topLeft), {});
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        for (int x = 0; x < bitmap.size.x; ++x) bitmap.at(x, y) = page.at(topLeft.x + x, topLeft.y + y);
+    }
+    return bitmap;
+}
+
 const Sprite* Sprites::Load(std::string_view path) {
     const auto& sprites = AtlasOf(path).sprites;
     const auto found = sprites.find(path);
@@ -95,13 +105,6 @@ std::vector<std::string> Sprites::Paths(std::string_view prefix) {
         if (path.starts_with(prefix)) paths.push_back(path);
     }
     return paths;
-}
-
-void Sprites::UnloadAllBut(std::string_view atlas) {
-    for (auto& [name, other] : RunScoped<SpriteLibrary>().atlases) {
-        if (name == atlas) continue;
-        for (Texture& page : other.pages) page.Unload();
-    }
 }
 
 }  // namespace crystalhold

@@ -9,6 +9,7 @@
 namespace crystalhold {
 
 class Texture;
+struct Bitmap;
 
 /// An art unit is one pixel of the interface's reference layout. This many make a world unit.
 inline constexpr float artUnitsPerWorldUnit = 100;
@@ -21,6 +22,9 @@ struct Sprite {
     Insets border;  ///< Art units: the rim that keeps its size when the sprite is sliced.
 
     Vec2 size() const { return bounds.size(); }
+
+    /// A copy of its texels. Reads the whole texture from its source.
+    Bitmap ToBitmap() const;
 };
 
 using SpriteFrames = std::vector<const Sprite*>;
@@ -36,9 +40,6 @@ public:
 
     /// The paths that begin with `prefix`, sorted. The prefix holds at least the atlas's name.
     static std::vector<std::string> Paths(std::string_view prefix);
-
-    /// Frees the textures of every atlas but this one. They come back by themselves if they are drawn again.
-    static void UnloadAllBut(std::string_view atlas);
 };
 
 }  // namespace crystalhold

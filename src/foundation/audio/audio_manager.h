@@ -48,11 +48,13 @@ public:
     static void SetEffectVolume(float volume);
     static void SetBgmVolume(float volume);
 
+    /// Null when the art version is none of the three.
+    const AudioClipList* CurrentClipList() const;
+
 private:
     void Awake() override;
     void Update() override;
 
-    const AudioClipList* CurrentClipList() const;
     void BuildPools();
     void AddPools(const std::vector<AudioClipInfo>& clips, int voices);
 

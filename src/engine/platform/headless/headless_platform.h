@@ -14,7 +14,6 @@ struct HeadlessDef {
     SystemLanguage language = SystemLanguage::English;
     std::chrono::sys_time<std::chrono::microseconds> now =
         std::chrono::sys_days(std::chrono::year(2030) / 1 / 15) + std::chrono::hours(12);
-    std::chrono::seconds utcOffset{0};
 };
 
 /// A device without a window or speakers, whose pointer and clock do what they are told. For tools and tests.
@@ -37,7 +36,6 @@ public:
 
     SystemLanguage language() const override { return device.language; }
     std::chrono::sys_time<std::chrono::microseconds> now() const override { return device.now; }
-    std::chrono::seconds utcOffset() const override { return device.utcOffset; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     SoftwareRenderer& renderDevice() override { return _renderer; }
     SilentAudio& audioDevice() override { return _audio; }

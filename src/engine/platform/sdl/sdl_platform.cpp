@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include <algorithm>
-#include <ctime>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -119,12 +118,6 @@ SystemLanguage SdlPlatform::language() const {
 
 std::chrono::sys_time<std::chrono::microseconds> SdlPlatform::now() const {
     return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
-}
-
-std::chrono::seconds SdlPlatform::utcOffset() const {
-    const std::time_t time = std::time(nullptr);
-    std::tm local{};
-    return std::chrono::seconds(localtime_r(&time, &local) != nullptr ? local.tm_gmtoff : 0);
 }
 
 void SdlPlatform::OpenUrl(const std::string& url) {

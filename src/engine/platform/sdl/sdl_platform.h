@@ -30,7 +30,6 @@ public:
     ScreenMetrics screen() const override { return {_pixelSize, {{}, _pixelSize}}; }
     SystemLanguage language() const override;
     std::chrono::sys_time<std::chrono::microseconds> now() const override;
-    std::chrono::seconds utcOffset() const override;
     void OpenUrl(const std::string& url) override;
     RenderDevice& renderDevice() override;
     AudioDevice& audioDevice() override;

@@ -21,7 +21,8 @@ AdService& Service() {
 }
 
 const char* NameOf(WatchAdsType type) {
-    constexpr std::array names{"none", "gold", "daily_store", "daily_store_reset", "energe_charge", "stage_reward_double"};
+    constexpr std::array names{
+        "none", "gold", "daily_store", "daily_store_reset", "energe_charge", "stage_reward_double"};
     return names.at(static_cast<int>(type) + 1);
 }
 
@@ -58,7 +59,7 @@ void AdManager::ShowRewardedAd(std::function<void()> callback, WatchAdsType adsT
     if (Service().IsRewardedAdReady(unit)) {
         Service().ShowRewardedAd(unit);
     } else {
-        MessageManager::Open("Ad is not ready", 3);
+        MessageManager::Show("Ad is not ready");
     }
 }
 

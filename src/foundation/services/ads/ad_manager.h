@@ -16,8 +16,8 @@ class AdManager : public Component {
 public:
     static AdManager* Instance();
 
-    /// Calls `callback` shortly after the player has watched the ad to its end, and at once for an ad-free player. It is
-    /// never called when no ad is ready, when the ad is closed early, or when a later request has taken its place.
+    /// Calls `callback` shortly after the player has watched the ad to its end, and at once for an ad-free player. It
+    /// is never called when no ad is ready, when the ad is closed early, or when a later request has taken its place.
     /// The scene may change meanwhile, so a callback reaches components through handles.
     void ShowRewardedAd(std::function<void()> callback, WatchAdsType adsType);
 

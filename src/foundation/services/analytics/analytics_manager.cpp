@@ -27,12 +27,12 @@ void SendUserProperties(const UserPlayModel& user) {
     std::vector<int> towerIds;
     std::vector<int> towerLevels;
     for (int slot = 0; slot < reportedDeckSlots; ++slot) {
-        const auto tower = user.character->GetTower(slot);
+        const auto tower = user.character.GetTower(slot);
         towerIds.push_back(tower ? tower->towerId : none);
         towerLevels.push_back(tower ? tower->level : none);
     }
-    const auto weapon = user.character->GetWeapon();
-    const auto armor = user.character->GetBody();
+    const auto weapon = user.character.GetWeapon();
+    const auto armor = user.character.GetBody();
     const int weaponId = weapon ? weapon->equipId : none;
     const int armorId = armor ? armor->equipId : none;
 
@@ -80,7 +80,8 @@ void AnalyticsManager::LogEvent(std::string name, std::vector<AnalyticsParameter
     if (AnalyticsManager* manager = Instance()) manager->StartRoutine(Send(std::move(name), std::move(parameters)));
 }
 
-void AnalyticsManager::LogEvent(std::string name, std::string parameterName, decltype(AnalyticsParameter::value) value) {
+void AnalyticsManager::LogEvent(std::string name, std::string parameterName,
+                                decltype(AnalyticsParameter::value) value) {
     LogEvent(std::move(name), {{std::move(parameterName), std::move(value)}});
 }
 

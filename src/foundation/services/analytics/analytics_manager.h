@@ -17,7 +17,8 @@ class AnalyticsManager : public Component {
 public:
     static AnalyticsManager* Instance();
 
-    /// The event goes out once the service has been found available. It is dropped when it is not, or without a manager.
+    /// The event goes out once the service has been found available. It is dropped when it is not, or without a
+    /// manager.
     static void LogEvent(LogEventName logEventName, std::vector<AnalyticsParameter> parameters);
     static void LogEvent(std::string name, std::vector<AnalyticsParameter> parameters = {});
     static void LogEvent(std::string name, std::string parameterName, decltype(AnalyticsParameter::value) value);
