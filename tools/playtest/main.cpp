@@ -2,10 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/io/temporary_folder.h"
 #include "engine/text/date_time.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
-#include "playtest/temporary_folder.h"
 
 namespace crystalhold {
 namespace {

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "engine/io/temporary_folder.h"
 #include "engine/platform/headless/simulation.h"
 #include "support/captured_log.h"
-#include "support/temporary_folder.h"
 
 namespace crystalhold {
 namespace {

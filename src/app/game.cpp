@@ -1,0 +1,32 @@
+#include "app/game.h"
+
+#include "app/title_scene.h"
+#include "engine/core/scenes.h"
+#include "engine/io/preferences.h"
+#include "engine/io/resources.h"
+#include "engine/text/format.h"
+#include "engine/ui/text/fonts.h"
+#include "foundation/assets/asset_loader.h"
+#include "foundation/startup/settings.h"
+
+namespace crystalhold {
+
+std::string_view GameVersion() {
+    return CRYSTALHOLD_VERSION;
+}
+
+void StartGame(const GameOptions& options) {
+    // The title screen settles the version. It is set here too, so that the title is drawn from the same atlas.
+    AssetLoader::SetResourceVersion(Format("Version{0}", options.artVersion));
+    if (!Resources::FindFile(AssetLoader::PathOf("atlas.json"))) {
+        throw std::runtime_error("The game's assets are missing from " + Resources::DefaultFolder().string());
+    }
+    Fonts::Verify();
+    Settings::current() = Settings::Load();
+    if (!options.dataDir.empty()) RunScoped<Preferences>().Open(options.dataDir);
+
+    Scenes::Register(titleScene, [options](GameObject& root) { BuildTitleScene(root, options); });
+    Scenes::Load(titleScene);
+}
+
+}  // namespace crystalhold
