@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/random.h"
+#include "engine/math/vector.h"
 
 namespace crystalhold {
 
