@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-constexpr int largestPageSide = 4096;
+constexpr int pageSide = 4096;
 constexpr int padding = 4;
 
 struct Placement {
@@ -26,16 +26,51 @@ struct Placement {
     Rect rect;
 };
 
-/// Rows fill a page's whole width first, so a small group wastes less on a page of half the side.
-int PageSideFor(const std::vector<Picture>& pictures) {
-    constexpr int half = largestPageSide / 2;
-    int area = 0;
-    for (const Picture& picture : pictures) {
-        area += picture.image.width * picture.image.height;
-        const bool tooLong = std::max(picture.image.width, picture.image.height) + 2 * padding > half;
-        if (tooLong || area > half * half * 3 / 4) return largestPageSide;
+struct Packing {
+    std::vector<Packer> pages;
+    /// One for each picture.
+    std::vector<Placement> placements;
+
+    /// Fewer pages come first, since each is a break in a batch; then fewer texels.
+    auto Cost() const {
+        std::size_t texels = 0;
+        for (const Packer& page : pages) texels += static_cast<std::size_t>(page.usedWidth()) * page.usedHeight();
+        return std::pair(pages.size(), texels);
     }
-    return half;
+};
+
+/// Every picture must fit a page of that width.
+Packing Pack(const std::vector<Picture>& pictures, int pageWidth) {
+    std::vector<std::size_t> order(pictures.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](std::size_t i) { return std::pair(-pictures[i].image.height, i); });
+
+    Packing packing{.placements = std::vector<Placement>(pictures.size())};
+    for (const std::size_t index : order) {
+        const Image& image = pictures[index].image;
+        for (std::size_t page = 0;; ++page) {
+            if (page == packing.pages.size()) packing.pages.emplace_back(pageWidth, pageSide);
+            if (const auto at = packing.pages[page].Place(image.width + 2 * padding, image.height + 2 * padding)) {
+                packing.placements[index] = {page, {at->x + padding, at->y + padding, image.width, image.height}};
+                break;
+            }
+        }
+    }
+    return packing;
+}
+
+/// A few large pictures can leave half of a full-width page empty, so narrower pages are tried too.
+Packing PackTightly(const std::vector<Picture>& pictures) {
+    constexpr int widthStep = 256;
+    int widest = 0;
+    for (const Picture& picture : pictures) widest = std::max(widest, picture.image.width + 2 * padding);
+    Packing best = Pack(pictures, pageSide);
+    for (int width = pageSide - widthStep; width >= widest; width -= widthStep) {
+        Packing narrower = Pack(pictures, width);
+        if (narrower.pages.size() > best.pages.size()) break;
+        if (narrower.Cost() < best.Cost()) best = std::move(narrower);
+    }
+    return best;
 }
 
 /// The distinct pictures of one group, and where they lie on its pages.
@@ -49,24 +84,28 @@ public:
             if (isNew) distinct.push_back(frame);
             _pictureOfFrame.push_back(entry->second);
         }
-        for (const auto& [fingerprint, index] : seen) _fingerprint += fmt::format("{}:{} ", fingerprint, index);
         _pictures = RenderFrames(distinct, styleSheet, cache);
-        _pageSide = PageSideFor(_pictures);
 
-        std::vector<std::size_t> order(_pictures.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::ranges::sort(order, {}, [&](std::size_t i) { return std::pair(-_pictures[i].image.height, i); });
-        _placements.resize(order.size());
-        for (const std::size_t index : order) _placements[index] = Place(_pictures[index].image, distinct[index].path);
+        for (std::size_t index = 0; index < distinct.size(); ++index) {
+            const Image& image = _pictures[index].image;
+            if (std::max(image.width, image.height) + 2 * padding > pageSide) {
+                throw Error("sprite \"{}\" is larger than a page", distinct[index].path);
+            }
+        }
+        _packing = PackTightly(_pictures);
+        for (const auto& [fingerprint, index] : seen) {
+            const auto& [page, rect] = _packing.placements[index];
+            _fingerprint += fmt::format(" {}@{},{},{}", fingerprint, page, rect.x, rect.y);
+        }
     }
 
-    const std::vector<Packer>& pages() const { return _pages; }
+    const std::vector<Packer>& pages() const { return _packing.pages; }
     /// Equal for two layouts whose pages look the same.
     const std::string& fingerprint() const { return _fingerprint; }
 
     Json Describe(const Frame& frame, std::size_t frameIndex, std::size_t firstPage) const {
         const Picture& picture = _pictures[_pictureOfFrame[frameIndex]];
-        const auto& [page, rect] = _placements[_pictureOfFrame[frameIndex]];
+        const auto& [page, rect] = _packing.placements[_pictureOfFrame[frameIndex]];
         Json sprite{{"page", firstPage + page},
                     {"rect", {rect.x, rect.y, rect.width, rect.height}},
                     {"pivot",
@@ -78,32 +117,18 @@ public:
     }
 
     Image DrawPage(std::size_t page) const {
-        Image image(_pages[page].usedWidth(), _pages[page].usedHeight());
+        Image image(_packing.pages[page].usedWidth(), _packing.pages[page].usedHeight());
         for (std::size_t index = 0; index < _pictures.size(); ++index) {
-            const Placement& at = _placements[index];
+            const Placement& at = _packing.placements[index];
             if (at.page == page) Paste(image, _pictures[index].image, at.rect.x, at.rect.y, padding);
         }
         return image;
     }
 
 private:
-    Placement Place(const Image& image, const std::string& path) {
-        const int width = image.width + 2 * padding;
-        const int height = image.height + 2 * padding;
-        if (std::max(width, height) > _pageSide) throw Error("sprite \"{}\" is larger than a page", path);
-        for (std::size_t page = 0;; ++page) {
-            if (page == _pages.size()) _pages.emplace_back(_pageSide);
-            if (const auto rect = _pages[page].Place(width, height)) {
-                return {page, {rect->x + padding, rect->y + padding, image.width, image.height}};
-            }
-        }
-    }
-
     std::vector<std::size_t> _pictureOfFrame;
     std::vector<Picture> _pictures;
-    std::vector<Placement> _placements;
-    std::vector<Packer> _pages;
-    int _pageSide = 0;
+    Packing _packing;
     std::string _fingerprint;
 };
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int sheetWidth = 1600;
 constexpr int gap = 8;
 constexpr int labelHeight = 16;
-constexpr int letterWidth = 6;
+constexpr int letterWidth = 7;
 
 /// A clip is named once; its later frames only carry their number.
 std::string Label(const Frame& frame, const std::string& prefix) {

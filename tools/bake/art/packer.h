@@ -7,10 +7,10 @@
 
 namespace crystalhold::bake {
 
-/// Hands out rectangles of a square page, each as near the top as it fits. Works best with the tallest first.
+/// Hands out rectangles of a page, each as near the top as it fits. Works best with the tallest first.
 class Packer {
 public:
-    explicit Packer(int side) : _side(side), _skyline(side) {}
+    Packer(int width, int height) : _height(height), _skyline(width) {}
 
     /// Empty if there is no room left for that size.
     std::optional<Rect> Place(int width, int height);
@@ -19,7 +19,7 @@ public:
     int usedHeight() const { return _usedHeight; }
 
 private:
-    int _side;
+    int _height;
     /// The first free row of each column.
     std::vector<int> _skyline;
     int _usedWidth = 0;
