@@ -35,7 +35,7 @@ std::optional<PathResult> Astar::Search() const {
         closedSet[_pathMap->IndexOf(cell)] = true;
         if (cell == _endCell) return Retrace(prevNodeTable);
 
-        for (const Vec2i direction : directions) {
+        for (const Vec2i& direction : directions) {
             const Vec2i next = cell + direction;
             if (_pathMap->IsCollision(next) || closedSet[_pathMap->IndexOf(next)]) continue;
             prevNodeTable[_pathMap->IndexOf(next)] = cell;

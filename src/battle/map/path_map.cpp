@@ -10,7 +10,7 @@ void PathMap::Initialize(const Tilemap& pathTiles) {
 void PathMap::Initialize(const CellBounds& bounds) {
     _bounds = bounds;
     _nodes.clear();
-    for (const Vec2i cell : bounds.Cells()) _nodes.push_back({.pos = cell});
+    for (const Vec2i& cell : bounds.Cells()) _nodes.push_back({.pos = cell});
 }
 
 std::size_t PathMap::IndexOf(Vec2i cell) const {
