@@ -14,6 +14,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/world/motion_smoothing.h"
 #include "engine/render/world/world_painter.h"
+#include "engine/ui/controls/pointer_router.h"
+#include "engine/ui/ui_tree.h"
 
 namespace crystalhold {
 
@@ -39,6 +41,7 @@ Engine::~Engine() {
 void Engine::RunFrame(float realSeconds) {
     Time::BeginFrame(realSeconds);
     Input::BeginFrame(_platform.PollEvents());
+    RunScoped<PointerRouter>().Dispatch();
 
     while (Time::NextFixedStep()) RunFixedStep();
     World::current().RunUpdates();
@@ -55,6 +58,7 @@ const DrawList& Engine::Draw() {
     const Camera* camera = Camera::main();
     _drawList.Begin(Screen::size(), camera != nullptr ? camera->background : colors::black);
     if (camera != nullptr) RunScoped<WorldPainter>().Paint(_drawList, *camera);
+    UiTree::current().Draw(_drawList);
     return _drawList;
 }
 
@@ -72,6 +76,7 @@ void Engine::FinishFrame() {
     RunScoped<Scheduler>().Resume(Wait::Phase::Frame);
     world.RunLateUpdates();
     world.FreeDestroyed();
+    UiTree::current().LayOut();
 }
 
 }  // namespace crystalhold

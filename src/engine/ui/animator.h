@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/core/game_object.h"
 
 namespace crystalhold {
 
-/// One number over time, eased from key to key.
+/// One number over time, from key to key.
 struct AnimationTrack {
     struct Key {
         float time;
@@ -18,6 +19,7 @@ struct AnimationTrack {
 
     std::function<void(float)> apply;
     std::vector<Key> keys;  ///< At least one, in order of time.
+    bool eased = true;      ///< False moves at an even pace, as an endless spin needs.
 
     /// The target must be in the animator's own prefab. Shifts count from where it stands when the track is made.
     static AnimationTrack Scale(GameObject& target, std::vector<Key> keys);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/ui/ui_component.h"
 
 namespace crystalhold {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/math/rect.h"
 
@@ -15,6 +16,10 @@ class LayoutGroup;
 
 /// Indexes a Vec2.
 enum Axis { Horizontal, Vertical };
+
+constexpr Axis Across(Axis axis) {
+    return axis == Vertical ? Horizontal : Vertical;
+}
 
 /// The rectangle of an interface object, in canvas units with y up. It is anchored in a frame, which is its parent's
 /// rectangle or the cell that its parent's layout gives it.
@@ -86,6 +91,8 @@ private:
     friend class LayoutGroup;
     friend class UiTree;
 
+    void Awake() override { PlaceNow(); }
+
     /// How far somebody else has moved the Transform since it was last placed.
     Vec2 drift() const { return transform().localPosition() - _placedAt; }
 
@@ -94,6 +101,7 @@ private:
 
     /// Brings the Transform in line, and answers the size.
     Vec2 Place(Vec2 parentSize);
+    void PlaceNow();
 
     Vec2 _anchoredPosition;
     Vec2 _placedAt;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
+
 #include "engine/core/roster.h"
 #include "engine/ui/graphics/graphic.h"
 
@@ -12,6 +15,7 @@ struct VisibleRect {
     Graphic::Placement placement;
     Rect clip;
     int sortOrder = 0;
+    bool inWorld = false;
     bool hearsPointer = true;
 
     /// Whether a press at that pixel stops here, if nothing is in front.
@@ -31,6 +35,7 @@ public:
 
     /// The frontmost control or blocking rectangle at a pixel; null when the interface lets the pointer through.
     GameObject* Raycast(Vec2 pixel);
+    static const VisibleRect* FrontmostAt(std::span<const VisibleRect> visible, Vec2 pixel);
 
 private:
     friend class Canvas;
@@ -39,17 +44,21 @@ private:
     /// What an object inherits from those above it.
     struct Context {
         Affine worldToScreen;
-        Vec2 parentSize;
+        std::optional<Vec2> parentSize;
         Rect clip;
         Color tint;
         int sortOrder = 0;
+        bool inWorld = false;
         bool hearsPointer = true;
+
+        /// Makes this the context of the children of `rect`.
+        void Enter(const RectTransform& rect, Vec2 size, const Affine& toScreen);
     };
 
     template <class Visitor>
     void VisitRoots(Visitor visit);
 
-    static Vec2 LayOutSelf(RectTransform& rect, Vec2 parentSize);
+    static Vec2 LayOutSelf(RectTransform& rect, std::optional<Vec2> parentSize);
     static void LayOutBranch(RectTransform& rect, Context context, bool skipsUnseen);
     static void Rebuild(RectTransform& rect);
     static void Collect(RectTransform& rect, Context context, std::vector<VisibleRect>& visible);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"

@@ -26,9 +26,10 @@ public:
 
 private:
     void SetPressed(bool pressed);
-    Task<> ScaleTo(float target);
+    Task<> ScaleTo(Vec2 target);
 
     bool _pressed = false;
+    Vec2 _restScale{1, 1};
     Task<> _scaling;
 };
 

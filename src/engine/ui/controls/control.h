@@ -33,6 +33,9 @@ public:
 
     virtual bool acceptsDrag() const { return false; }
 
+    /// Canvas units that a press may wander before this control takes it as a drag.
+    virtual float dragThreshold() const { return 32; }
+
     /// A press began on this control or below it, and may turn into its drag.
     virtual void OnPotentialDrag(const Pointer&) {}
     virtual void OnBeginDrag(const Pointer&) {}

@@ -7,19 +7,19 @@ namespace crystalhold {
 /// Turns the frame's input into calls on controls.
 class PointerRouter {
 public:
-    /// Canvas units that a press may wander and still be a tap.
-    static constexpr float dragThreshold = 32;
-
     void Dispatch();
 
 private:
+    using Callback = void (Control::*)(const Pointer&);
+
     void Press();
     void Move();
     void Release();
-    void TurnWheel(float notches) const;
+    bool IsOver(const GameObject& target) const;
 
     /// Calls every live control of the object, which may be gone by now.
-    void Send(const GameObject* target, void (Control::*callback)(const Pointer&)) const;
+    void Send(const GameObject* target, Callback callback) const;
+    void Call(Control* control, Callback callback) const;
 
     Pointer _pointer;
     Handle<GameObject> _pressed;  ///< Is owed an up.

@@ -30,6 +30,8 @@ private:
     void OnEndDrag(const Pointer&) override { _dragging = false; }
     bool OnWheel(float notches) override;
 
+    /// The offset that moving the content by `movement` adds.
+    float Forwards(Vec2 movement) const { return axis == Vertical ? movement.y : -movement.x; }
     float overshoot() const;
     void MoveTo(float offset);
 

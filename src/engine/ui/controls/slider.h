@@ -24,11 +24,12 @@ public:
 
 private:
     void OnEnable() override { ShowValue(); }
-    void OnPointerDown(const Pointer& pointer) override;
-    void OnPointerUp(const Pointer&) override { StopAllRoutines(); }
+    void OnPointerDown(const Pointer& pointer) override { Follow(pointer); }
+    void OnDrag(const Pointer& pointer) override { Follow(pointer); }
     bool acceptsDrag() const override { return true; }
+    float dragThreshold() const override { return 0; }
 
-    Task<> FollowPointer();
+    void Follow(const Pointer& pointer);
     void ShowValue();
 
     float _value = 0;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text_layout.h"
 

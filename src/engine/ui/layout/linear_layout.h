@@ -18,8 +18,6 @@ public:
     float PreferredLength(Axis along) override;
 
 private:
-    Axis across() const { return axis == Vertical ? Horizontal : Vertical; }
-
     /// The length that the gaps and the children that do not stretch take up.
     float FixedLength(const std::vector<RectTransform*>& members) const;
 };

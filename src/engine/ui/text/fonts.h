@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
 #include "engine/math/vector.h"
 
 namespace crystalhold {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 #include <vector>
+
 #include "engine/math/rect.h"
 #include "engine/render/texture.h"
 #include "engine/ui/text/fonts.h"

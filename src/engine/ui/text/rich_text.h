@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
 #include "engine/math/color.h"
 
 namespace crystalhold {
