@@ -1,0 +1,72 @@
+#include "battle/buffs/unit_buf_list.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/buffs/buf_kinds.h"
+
+namespace crystalhold {
+
+UnitBuf& UnitBufList::AddBuf(UnitBase& owner, UnitBufType bufType, UnitBufDupCategory category, float duration,
+                             float value, int maxDup) {
+    for (const auto& held : _bufs) {
+        if (held->bufType != bufType || held->dupCategory != category || held->isDestroyed) continue;
+        held->remainTime = std::max(held->remainTime, duration);
+        held->value = value;
+        if (held->dup < maxDup) ++held->dup;
+        return *held;
+    }
+
+    std::unique_ptr<UnitBuf> buf = MakeBuf(bufType);
+    buf->bufType = bufType;
+    buf->SetStageManager(_stageMgr);
+    buf->Initialize(owner);
+    buf->remainTime = duration;
+    buf->value = value;
+    buf->dupCategory = category;
+    return *_bufs.emplace_back(std::move(buf));
+}
+
+UnitBuf& UnitBufList::AddSpecialBuf(UnitBase& owner, std::unique_ptr<UnitBuf> buf) {
+    buf->Initialize(owner);
+    return *_bufs.emplace_back(std::move(buf));
+}
+
+void UnitBufList::Update(float deltaTime) {
+    if (_bufs.empty()) return;
+    _bufCache = _bufs;
+    for (const auto& buf : _bufCache) {
+        if (buf->isDestroyed) continue;
+        buf->Update(deltaTime);
+        if (buf->remainTime <= 0) buf->Destroy();
+    }
+    _bufCache.clear();
+    std::erase_if(_bufs, [](const auto& buf) { return buf->isDestroyed; });
+}
+
+UnitBuf* UnitBufList::GetBuf(UnitBufType bufType) const {
+    const auto found = std::ranges::find(_bufs, bufType, &UnitBuf::bufType);
+    return found != _bufs.end() ? found->get() : nullptr;
+}
+
+bool UnitBufList::HasSlow() const {
+    return std::ranges::any_of(_bufs, &UnitBuf::IsSlow);
+}
+
+float UnitBufList::GetSpeedMul() const {
+    float strongest = 0;
+    for (const auto& buf : _bufs) {
+        if (buf->IsSlow()) strongest = std::max(strongest, buf->value);
+    }
+    return Clamp01(1 - strongest);
+}
+
+void UnitBufList::RemoveBuf(const UnitBuf& buf) {
+    std::erase_if(_bufs, [removed = &buf](const auto& held) { return held.get() == removed; });
+}
+
+void UnitBufList::RemoveAllBuf() {
+    for (const auto& buf : std::exchange(_bufs, {})) buf->Destroy();
+}
+
+}  // namespace crystalhold

@@ -1,0 +1,49 @@
+#include "battle/units/display/character_renderer.h"
+
+#include "battle/animation/sprite_animator.h"
+#include "engine/core/game_object.h"
+#include "foundation/assets/asset_loader.h"
+
+namespace crystalhold {
+
+void CharacterRenderer::SetWeapon(std::string_view resource) {
+    SpriteAnimator* skin = AssetLoader::LoadWeaponSkin<SpriteAnimator>(std::string(resource));
+    if (skin == nullptr) return;
+    weapon->object().Destroy();
+    weapon = skin;
+    weapon->object().SetParent(&object());
+}
+
+void CharacterRenderer::SetEventCallback(std::string_view eventName, AnimCallback callback) {
+    weapon->SetEventCallback(eventName, std::move(callback));
+}
+
+void CharacterRenderer::StartAttackMotion(float speed) {
+    weapon->SetAnimation(AttackMotion, true);
+    weapon->SetEndCallback(AttackMotion, [this] { OnEndAttackAnim(); });
+    SetSpeed(speed);
+}
+
+void CharacterRenderer::ShowMotion(UnitMotion motion) {
+    // Slowed down by a step of the stick, a fast attack would be cut off by the next before it has struck.
+    const bool keepsAttacking = motion != UnitMotion::Die && weapon->currentAnimName() == AttackMotion;
+    if (!keepsAttacking) SetSpeed(1);
+    if (motion == UnitMotion::None || motion == UnitMotion::Attack) return;
+
+    const char* clip = motion == UnitMotion::Die ? DieMotion : motion == UnitMotion::Move ? MoveMotion : IdleMotion;
+    character->SetAnimation(clip);
+    if (!keepsAttacking) weapon->SetAnimation(clip);
+}
+
+void CharacterRenderer::OnEndAttackAnim() {
+    SetSpeed(1);
+    weapon->SetAnimation(IdleMotion, true);
+    _currentMotion = UnitMotion::Idle;
+}
+
+void CharacterRenderer::SetSpeed(float speed) {
+    character->SetSpeed(speed);
+    weapon->SetSpeed(speed);
+}
+
+}  // namespace crystalhold
