@@ -19,7 +19,8 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& toScreen) const {
     };
 
     drawPass(*sprite, color);
-    if (blink > 0) {
+    const Shader* shader = sharedMaterial ? sharedMaterial->shader : nullptr;
+    if (blink > 0 && (shader == nullptr || shader->readsBlink)) {
         Sprite white = *sprite;
         white.texture = &sprite->texture->silhouette();
         drawPass(white, colors::white.WithAlpha(blink * color.a));

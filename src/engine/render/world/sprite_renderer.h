@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/math/color.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world/renderer.h"
 
@@ -21,6 +23,9 @@ public:
 
     /// The "_Blink" value, from 0 to 1: how far the sprite turns white. Above 0 it costs two draw calls.
     float blink = 0;
+
+    /// Without one, or without its shader, the sprite is drawn as by "Sprites/Blink".
+    std::shared_ptr<Material> sharedMaterial;
 
 private:
     void Draw(DrawList& list, const Affine& toScreen) const override;
