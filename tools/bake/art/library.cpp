@@ -78,8 +78,8 @@ void Library::Load(const std::filesystem::path& path, const std::string& group, 
         const auto line = 1 + std::ranges::count(std::string_view(text).substr(0, result.offset), '\n');
         throw Error("{}:{}: {}", path.string(), line, result.description());
     }
-    Resolve(document, version, path);
-    Index(document, path);
+    Resolve(document.root(), version, path);
+    Index(document.root(), path);
     for (const auto node : document.document_element().children("sprite")) _sprites.push_back({node, group, path});
 }
 
