@@ -84,7 +84,7 @@ public:
 protected:
     virtual void OnDestroy() { ReleaseEffect(); }
 
-    StageManager* _stageMgr = nullptr;  ///< Null for a special buff.
+    StageManager* _stageMgr = nullptr;  ///< A special buff has one only if its giver sets it.
     UnitBase* _owner = nullptr;
     Handle<UnitBase> _caster;
 

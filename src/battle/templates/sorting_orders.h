@@ -13,7 +13,7 @@ inline constexpr int floor = -3;
 inline constexpr int cloud = -2;
 inline constexpr int shadow = -1;
 
-/// Whatever stands: units, towers, drops. Each is one SortingGroup.
+/// Whatever stands: units, towers, drops. One that is made of several sprites is a SortingGroup.
 inline constexpr int standing = 0;
 inline constexpr int flying = 1;
 inline constexpr int preview = 2;

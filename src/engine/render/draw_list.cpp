@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 namespace crystalhold {
 namespace {
 
@@ -39,6 +41,23 @@ void DrawList::AddRect(const Texture& texture, const Affine& toScreen, const Rec
                        {toScreen.MapPoint({rect.max.x, rect.min.y}), tint, {uv.max.x, uv.min.y}},
                        {toScreen.MapPoint(rect.max), tint, uv.max},
                        {toScreen.MapPoint({rect.min.x, rect.max.y}), tint, {uv.min.x, uv.max.y}}}});
+}
+
+void DrawList::AddPie(const Texture& texture, const Affine& toScreen, const Rect& rect, const Rect& uv, Color color,
+                      float amount) {
+    const auto vertex = [&](Vec2 fraction) {
+        return Vertex{toScreen.MapPoint(rect.At(fraction)), color.ToBytes(), uv.At(fraction)};
+    };
+    const auto rim = [&](float turns) {
+        const Vec2 direction = DirectionOf(90 - turns * 360);
+        return vertex(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+    };
+    // Triangles of an eighth of a turn, each of which ends on one side of the rectangle.
+    constexpr float eighth = 0.125f;
+    const Vertex hub = vertex({0.5f, 0.5f});
+    for (float from = 0; from < amount; from += eighth) {
+        AddQuad(texture, {hub, rim(from), rim(std::min(from + eighth, amount)), hub});
+    }
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,

@@ -43,6 +43,10 @@ public:
     /// Stretches the part `uv` of the texture over `rect`, which `toScreen` takes to pixels.
     void AddRect(const Texture& texture, const Affine& toScreen, const Rect& rect, const Rect& uv, Color color);
 
+    /// As `AddRect`, but only the share `amount` of a full turn, clockwise from the top.
+    void AddPie(const Texture& texture, const Affine& toScreen, const Rect& rect, const Rect& uv, Color color,
+                float amount);
+
     /// Stretches the middle of the sprite over `rect`, and keeps its border at `borderScale` units of `rect` for each
     /// art unit. A border that does not fit shrinks.
     void AddSliced(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color, float borderScale = 1);

@@ -11,8 +11,10 @@ namespace crystalhold {
 
 void UnitUI::SetHpFill(float v) {
     if (hpBar != nullptr) hpBar->fillAmount = v;
-    if (hpBarRenderer != nullptr && hpBarRenderer->size)
-        hpBarRenderer->size->x = std::clamp(width * v, minWidth, width);
+    if (hpBarRenderer == nullptr || !hpBarRenderer->size) return;
+    const float length = std::clamp(width * v, minWidth, width);
+    hpBarRenderer->size->x = length;
+    hpBarRenderer->transform().SetLocalPosition({(length - width) / 2, 0});
 }
 
 void CharacterUnitUI::ShowHp(float fraction) {

@@ -13,7 +13,7 @@ class UnitUI final : public Component {
 public:
     FilledSprite* hpBar = nullptr;
 
-    /// A sliced sprite with its pivot on its left end, between `minWidth` and `width` world units long.
+    /// A sliced sprite on a child object, between `minWidth` and `width` world units long. Its left end stays put.
     SpriteRenderer* hpBarRenderer = nullptr;
     float width = 1;
     float minWidth = 0;

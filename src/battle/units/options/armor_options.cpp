@@ -25,7 +25,9 @@ void EquipOption_Electric::OnFixedUpdate(float deltaTime) {
     _elapsedTime += deltaTime;
     if (_elapsedTime < _optionData->value3) return;
     _elapsedTime = 0;
-    _owner->AddSpecialBuf(std::make_unique<UnitSpecialBuf_equipElectric>(_optionData->value2, _optionData->value1));
+    auto aura = std::make_unique<UnitSpecialBuf_equipElectric>(_optionData->value2, _optionData->value1);
+    aura->SetStageManager(_stageMgr);
+    if (UnitBuf* added = _owner->AddSpecialBuf(std::move(aura))) added->SetEffect("ElectricAuraEffect");
 }
 
 UnitSpecialBuf_equipElectric::UnitSpecialBuf_equipElectric(float duration, float damage) {
