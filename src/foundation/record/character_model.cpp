@@ -23,4 +23,10 @@ bool CharacterModel::IsEqiuppedTower(int towerId) const {
     return std::ranges::find(towers, towerId) != towers.end();
 }
 
+bool CharacterModel::TakeOff(int instanceId) {
+    if (!IsEquippedItemByInstanceId(instanceId)) return false;
+    (instanceId == weaponInstanceId ? weaponInstanceId : armorInstanceId) = emptySlot;
+    return true;
+}
+
 }  // namespace crystalhold

@@ -31,6 +31,9 @@ struct CharacterModel {
 
     bool IsEqiuppedTower(int towerId) const;
 
+    /// Empties the slot that holds the item; false when neither does.
+    bool TakeOff(int instanceId);
+
     bool operator==(const CharacterModel&) const = default;
 };
 

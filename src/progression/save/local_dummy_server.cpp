@@ -1,0 +1,91 @@
+#include "progression/save/local_dummy_server.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/run_scoped.h"
+#include "engine/io/preferences.h"
+#include "engine/text/base64.h"
+#include "engine/text/digest.h"
+#include "foundation/record/record_json.h"
+
+namespace crystalhold {
+namespace {
+
+struct ServerCopy {
+    std::optional<UserPlayModel> user;
+};
+
+/// Empty, with the reason logged, when the text is damaged.
+std::optional<UserPlayModel> Decode(std::string_view text, std::string_view hash) {
+    if (LocalDummyServer::GetHashValue(text) != hash) {
+        Log::Error("Wrong Hash Value");
+        return std::nullopt;
+    }
+    try {
+        const std::optional<std::string> json = DecodeBase64(text);
+        if (!json) throw JsonError("the text is not Base64");
+        return ReadRecord(*json);
+    } catch (const JsonError& error) {
+        Log::Error(std::string("The saved record cannot be read: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+UserPlayModel* LocalDummyServer::data() {
+    auto& user = RunScoped<ServerCopy>().user;
+    return user ? &*user : nullptr;
+}
+
+UserPlayModel& LocalDummyServer::SetData(UserPlayModel user) {
+    return RunScoped<ServerCopy>().user.emplace(std::move(user));
+}
+
+LocalDummyServerInnerData& LocalDummyServer::inner() {
+    return RunScoped<LocalDummyServerInnerData>();
+}
+
+void LocalDummyServer::SaveData() {
+    if (data() == nullptr) return;
+
+    const std::string text = GetSaveData();
+    auto& preferences = RunScoped<Preferences>();
+    preferences.SetString(key_userdata, text);
+    preferences.SetString(key_userdata_hash, GetHashValue(text));
+}
+
+bool LocalDummyServer::LoadUserData() {
+    auto& preferences = RunScoped<Preferences>();
+    const std::string text = preferences.GetString(key_userdata);
+    if (text.empty()) return false;
+
+    const std::string hash = preferences.GetString(key_userdata_hash);
+    if (std::optional<UserPlayModel> user = Decode(text, hash)) {
+        SetData(std::move(*user));
+        return true;
+    }
+    preferences.SetString(key_rejected, text);
+    preferences.SetString(key_rejected_hash, hash);
+    return false;
+}
+
+void LocalDummyServer::DeleteUserData() {
+    auto& preferences = RunScoped<Preferences>();
+    preferences.DeleteKey(key_userdata);
+    preferences.DeleteKey(key_userdata_hash);
+    preferences.Flush();
+    RunScoped<ServerCopy>().user.reset();
+}
+
+std::string LocalDummyServer::GetSaveData() {
+    return data() != nullptr ? EncodeBase64(WriteRecord(*data())) : std::string();
+}
+
+std::string LocalDummyServer::GetHashValue(std::string_view data) {
+    return EncodeBase64(Md5(data));
+}
+
+}  // namespace crystalhold

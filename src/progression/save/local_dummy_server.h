@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/record/user_play_model.h"
+
+namespace crystalhold {
+
+/// What the local server knows of this run only.
+struct LocalDummyServerInnerData {
+    int currentStage = -1;  ///< -1 outside a stage.
+};
+
+/// Holds the server copy of the player record, and keeps it in the preferences together with a hash that shows damage.
+class LocalDummyServer {
+public:
+    static constexpr std::string_view key_userdata = "UserData";
+    static constexpr std::string_view key_userdata_hash = "UserData_Hash";
+
+    /// Where a stored record that could not be loaded is set aside, so that it can still be recovered by hand.
+    static constexpr std::string_view key_rejected = "UserData_Rejected";
+    static constexpr std::string_view key_rejected_hash = "UserData_Rejected_Hash";
+
+    /// The server copy: null before the player is loaded and after `DeleteUserData`.
+    static UserPlayModel* data();
+    static UserPlayModel& SetData(UserPlayModel user);
+
+    static LocalDummyServerInnerData& inner();
+
+    /// Stores the server copy, if there is one. It reaches the disk at the end of the frame.
+    static void SaveData();
+
+    /// Makes the stored record the server copy. False when there is none; a damaged one is also logged and set aside.
+    static bool LoadUserData();
+
+    /// Forgets the player, in memory and on the disk, at once.
+    static void DeleteUserData();
+
+    /// Base64 of the server copy's JSON text; empty without a server copy.
+    static std::string GetSaveData();
+
+    /// Base64 of the text's MD5 digest.
+    static std::string GetHashValue(std::string_view data);
+};
+
+}  // namespace crystalhold
