@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/links.h"
 #include "app/title_scene.h"
 #include "engine/core/scenes.h"
 #include "engine/io/preferences.h"
@@ -25,6 +26,7 @@ void StartGame(const GameOptions& options) {
     Settings::current() = Settings::Load();
     if (!options.dataDir.empty()) RunScoped<Preferences>().Open(options.dataDir);
 
+    ConnectLinks();
     Scenes::Register(titleScene, [options](GameObject& root) { BuildTitleScene(root, options); });
     Scenes::Load(titleScene);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/run_scoped.h"
 #include "engine/render/sprite.h"
+#include "engine/render/world/renderer.h"
 #include "engine/text/format.h"
 #include "foundation/localisation/localize_data_manager.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 /// Later stages repeat the pictures of the first ones.
 constexpr int mapImageCount = 10;
+
+constexpr int previewSortingOrder = 2;
 
 struct ArtChoice {
     std::string version = "Version3";
@@ -100,6 +103,10 @@ const Sprite* AssetLoader::LoadTalentSlotImage(TalentType type, TalentOpenType o
 const Sprite* AssetLoader::LoadTitleLogo() {
     const bool korean = LocalizeDataManager::userLanguage() == SystemLanguage::Korean;
     return LoadSprite(korean ? "Sprites/Title/QVR_Title_Kr" : "Sprites/Title/QVR_Title_En");
+}
+
+void AssetLoader::DrawAboveMap(GameObject& preview) {
+    preview.Add<SortingGroup>(previewSortingOrder);
 }
 
 }  // namespace crystalhold

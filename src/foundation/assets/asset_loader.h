@@ -76,7 +76,9 @@ public:
 
     template <class T>
     static T* LoadTowerPreviewTemplate(const std::string& resource, GameObject* parent = nullptr) {
-        return Instantiate<T>("Tower/Preview/" + resource + "TowerPreview", parent);
+        T* preview = Instantiate<T>("Tower/Preview/" + resource + "TowerPreview", parent);
+        if (preview != nullptr) DrawAboveMap(preview->object());
+        return preview;
     }
 
     template <class T>
@@ -95,6 +97,8 @@ public:
     }
 
 private:
+    static void DrawAboveMap(GameObject& preview);
+
     template <class T>
     static T* Instantiate(std::string_view path, GameObject* parent) {
         return Prefabs::Instantiate<T>(PathOf(path), parent);

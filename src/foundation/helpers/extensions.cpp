@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/text/strings.h"
+#include "engine/ui/rect_transform.h"
 
 namespace crystalhold {
 namespace {
@@ -59,6 +60,22 @@ DateTime Extensions::ParseToDateTime(std::string_view value) {
 
 void Extensions::SetActives(std::span<GameObject* const> objects, bool value) {
     for (GameObject* object : objects) object->SetActive(value);
+}
+
+void Extensions::SetAnchoredPosition(RectTransform& rect, float x, float y) {
+    rect.SetAnchoredPosition({x, y});
+}
+
+void Extensions::SetAnchoredPositionX(RectTransform& rect, float x) {
+    rect.SetAnchoredPosition({x, rect.anchoredPosition().y});
+}
+
+void Extensions::SetAnchoredPositionY(RectTransform& rect, float y) {
+    rect.SetAnchoredPosition({rect.anchoredPosition().x, y});
+}
+
+void Extensions::SetAnchor(RectTransform& rect, Vec2 anchor) {
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
 }
 
 void Extensions::SetPosX(Transform& transform, float x) {

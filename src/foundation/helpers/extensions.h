@@ -5,11 +5,13 @@
 #include <span>
 #include <string_view>
 
+#include "engine/math/vector.h"
 #include "engine/text/date_time.h"
 
 namespace crystalhold {
 
 class GameObject;
+class RectTransform;
 class Transform;
 
 /// Shortcuts for reading texts and for changing one coordinate of an object.
@@ -27,6 +29,13 @@ public:
     static DateTime ParseToDateTime(std::string_view value);
 
     static void SetActives(std::span<GameObject* const> objects, bool value);
+
+    static void SetAnchoredPosition(RectTransform& rect, float x, float y);
+    static void SetAnchoredPositionX(RectTransform& rect, float x);
+    static void SetAnchoredPositionY(RectTransform& rect, float y);
+
+    /// Puts both anchors and the pivot on one point.
+    static void SetAnchor(RectTransform& rect, Vec2 anchor);
 
     static void SetPosX(Transform& transform, float x);
     static void SetLocalPosX(Transform& transform, float x);

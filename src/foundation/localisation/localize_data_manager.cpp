@@ -51,6 +51,16 @@ void LocalizeDataManager::Awake() {
     } catch (const TableError& error) {
         QuitForBrokenTable(error);
     }
+
+    for (const LanguageFont& entry : fonts) _fontDict[entry.language] = entry.font;
+    if (const std::optional<Font> font = GetFont()) Fonts::SetStandard(*font);
+}
+
+std::optional<Font> LocalizeDataManager::GetFont() {
+    if (instance() == nullptr) return std::nullopt;
+    const auto& byLanguage = instance()->_fontDict;
+    const auto found = byLanguage.find(userLanguage());
+    return found != byLanguage.end() ? std::optional(found->second) : std::nullopt;
 }
 
 const LocalizeKeyDataList* LocalizeDataManager::GetCurrentLocalizeData() const {

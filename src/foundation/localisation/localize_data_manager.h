@@ -1,14 +1,22 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/text/fonts.h"
 #include "foundation/localisation/localize_key_data.h"
 #include "foundation/record/property_type.h"
 
 namespace crystalhold {
+
+struct LanguageFont {
+    SystemLanguage language;
+    Font font;
+};
 
 /// Every text the player reads. On waking it takes the device's language and loads the three key tables, and then lives
 /// for the whole run; a missing or malformed table is reported and ends the game.
@@ -17,6 +25,15 @@ namespace crystalhold {
 class LocalizeDataManager : public Component {
 public:
     static constexpr bool runsEarly = true;
+
+    /// Of two for one language the later counts.
+    std::vector<LanguageFont> fonts{
+        {SystemLanguage::English, Font::Latin},
+        {SystemLanguage::Korean, Font::Korean},
+        {SystemLanguage::Japanese, Font::Japanese},
+        {SystemLanguage::ChineseSimplified, Font::ChineseSimplified},
+        {SystemLanguage::ChineseTraditional, Font::ChineseTraditional},
+    };
 
     static LocalizeDataManager* instance();
 
@@ -40,17 +57,21 @@ public:
     /// Only diamonds, gold and energy have a name.
     static std::string GetPropertyName(PropertyType type);
 
+    /// The font of the current language, which is also that of every text that names none.
+    static std::optional<Font> GetFont();
+
     /// Null when that table is not loaded.
     const LocalizeKeyDataList* GetCurrentLocalizeData() const;
-
-    void Awake() override;
 
 private:
     static std::string GetNumbered(std::string_view keyPattern, int index);
 
+    void Awake() override;
+
     std::optional<LocalizeKeyDataList> _localizeDataV1;
     std::optional<LocalizeKeyDataList> _localizeDataV2;
     std::optional<LocalizeKeyDataList> _localizeDataV3;
+    std::map<SystemLanguage, Font> _fontDict;
 };
 
 }  // namespace crystalhold

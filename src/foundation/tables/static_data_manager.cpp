@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "foundation/helpers/extensions.h"
+#include "foundation/tables/runtime_sheet_loader.h"
 #include "foundation/tables/table_fields.h"
 #include "foundation/tables/table_reader.h"
 
@@ -14,6 +15,15 @@ namespace {
 
 std::string ShippedText(std::string_view name) {
     return LoadTableText("StaticData/" + std::string(name));
+}
+
+Task<> LoadFromSheet() {
+    RuntimeSheetLoader::Tables tables = co_await RuntimeSheetLoader::LoadAsync();
+    StaticDataManager::instance().LoadAllFrom([&tables](std::string_view name) {
+        if (const auto table = tables.find(name); table != tables.end()) return table->second;
+        if (name == "Level") return ShippedText(name);
+        throw std::runtime_error("no tab of the spreadsheet holds it");
+    });
 }
 
 template <class Row>
@@ -64,6 +74,10 @@ void StaticDataManager::LoadAllFrom(const std::function<std::string(std::string_
     load(_talentData, "Talent");
     load(_etcData, "EtcData");
     _loaded = true;
+}
+
+void StaticDataManager::LoadAllFromSheet() {
+    Detach(LoadFromSheet());
 }
 
 template <class List>

@@ -24,6 +24,10 @@ public:
     /// malformed with a `TableError`, and then leaves `loaded` as it was.
     void LoadAllFrom(const std::function<std::string(std::string_view name)>& textOf);
 
+    /// Loads the tables from the designers' spreadsheet instead, in the background. It has no tab for "Level", which
+    /// comes from the shipped asset. A failure goes to `Log::Unobserved`.
+    void LoadAllFromSheet();
+
     bool loaded() const { return _loaded; }
     Task<> WaitForInit() const;
 

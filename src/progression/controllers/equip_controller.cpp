@@ -2,7 +2,7 @@
 
 #include "engine/text/format.h"
 #include "foundation/helpers/event_notification.h"
-#include "foundation/services/analytics_manager.h"
+#include "foundation/services/analytics/analytics_manager.h"
 #include "progression/services/equip_service.h"
 
 namespace crystalhold {

@@ -1,7 +1,7 @@
 #include "progression/controllers/stage_controller.h"
 
 #include "foundation/helpers/event_notification.h"
-#include "foundation/services/analytics_manager.h"
+#include "foundation/services/analytics/analytics_manager.h"
 #include "foundation/startup/game_manager.h"
 #include "progression/services/stage_service.h"
 
