@@ -22,6 +22,7 @@ Affine Canvas::worldToScreen() const {
 
 void Canvas::OnEnable() {
     UiTree::current()._canvases.Join(*this, _seat);
+    if (coversScreen()) rectTransform().RebuildLayout();
     onShown.Raise();
 }
 

@@ -17,8 +17,10 @@ public:
 
     static constexpr Vec2 referenceSize{1080, 1920};
 
+    explicit Canvas(Space where = Space::Screen) : space(where) {}
+
     /// Counts only on a canvas that has no interface object above it.
-    Space space = Space::Screen;
+    Space space;
 
     /// Higher orders are in front. A nested canvas without one is drawn in its place among its siblings.
     std::optional<int> sortOrder;

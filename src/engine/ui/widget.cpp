@@ -14,7 +14,7 @@ Widget Widget::ScreenCanvas(GameObject& parent, std::string name, int sortOrder)
 
 Widget Widget::WorldCanvas(GameObject& parent, std::string name, Vec2 size) {
     const Widget root = parent.AddChild(std::move(name));
-    root.Add<Canvas>().space = Canvas::Space::World;
+    root.Add<Canvas>(Canvas::Space::World);
     return root.Size(size.x, size.y).Scale(1 / artUnitsPerWorldUnit);
 }
 
