@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "foundation/look/widgets.h"
 
 namespace crystalhold {
@@ -10,8 +11,8 @@ namespace crystalhold {
 Widget Overlay(Widget screen, std::string name, int sortOrder = layer::popup);
 
 struct PopupDef {
-    std::string name;  ///< The close button is this plus "Close".
-    Vec2 size;         ///< Of the window: at most 1000 by 1750.
+    std::string name;      ///< The close button is this plus "Close".
+    Vec2 size;             ///< Of the window: at most 1000 by 1750.
     std::string titleKey;  ///< Empty leaves the title to the popup's component.
     RibbonColor ribbon = RibbonColor::Blue;
     int sortOrder = layer::popup;

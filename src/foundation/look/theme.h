@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+
 #include "engine/ui/widget.h"
 
 namespace crystalhold {

@@ -1,6 +1,7 @@
 #include "foundation/look/widgets.h"
 
 #include <array>
+
 #include "engine/ui/controls/slider.h"
 #include "foundation/localisation/localize_text.h"
 #include "foundation/screen/safe_area.h"
@@ -10,7 +11,8 @@ namespace crystalhold {
 namespace {
 
 // The sprites' names, in the order of the enumerations.
-constexpr std::array panelNames{"Dark", "Light", "Paper", "Card", "Popup", "Inset", "PaperInset", "White", "Toast", "Pill", "Tag", "Selection"};
+constexpr std::array panelNames{"Dark",       "Light", "Paper", "Card", "Popup", "Inset",
+                                "PaperInset", "White", "Toast", "Pill", "Tag",   "Selection"};
 constexpr std::array buttonNames{"Gold", "Green", "Blue", "Red", "Purple", "Dark", "Disabled"};
 constexpr std::array barNames{"Gem", "Green", "Gold", "Red", "Blue", "White"};
 constexpr std::array ribbonNames{"Red", "Blue", "Gold", "Purple"};
@@ -123,7 +125,8 @@ Widget TextButton(Widget parent, std::string name, ButtonColor color, std::strin
 }
 
 Widget RoundButton(Widget parent, std::string name, ButtonColor color, std::string_view icon, float size) {
-    const Widget button = parent.Child(std::move(name)).Size(size, size).Picture(Pick("RoundButton", buttonNames, color));
+    const Widget button =
+        parent.Child(std::move(name)).Size(size, size).Picture(Pick("RoundButton", buttonNames, color));
     button.Child("Icon").Between({0.2f, 0.235f}, {0.8f, 0.835f}).Picture(UiSprite(icon));
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "foundation/look/theme.h"
 
 // The pieces that every screen is made of. Each adds a child to `parent` and answers it, to be placed by the caller.

@@ -1,6 +1,7 @@
 #include "foundation/toasts/message_manager.h"
 
 #include <algorithm>
+
 #include "engine/core/live.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/audio/audio_manager.h"
