@@ -51,8 +51,8 @@ bool KvHelper::IsInside(std::span<const Vec2> points, Vec2 v) {
     // Counts the edges that cross the ray from `v` to the left.
     bool inside = false;
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        const Vec2 a = points[i];
-        const Vec2 b = points[j];
+        const Vec2& a = points[i];
+        const Vec2& b = points[j];
         const bool straddles = (a.y < v.y && v.y <= b.y) || (b.y < v.y && v.y <= a.y);
         if (!straddles || (a.x > v.x && b.x > v.x)) continue;
         if (a.x + (v.y - a.y) / (b.y - a.y) * (b.x - a.x) < v.x) inside = !inside;
