@@ -43,6 +43,9 @@ public:
 
     Vec2 GetPosition() const { return transform().localPosition(); }
 
+    /// From 0 to 1.
+    float hpFraction() const { return Clamp01(static_cast<float>(hp) / static_cast<float>(maxHp)); }
+
     /// These answer null for a dead unit. See UnitBufList.
     UnitBuf* AddBuf(UnitBufType type, float duration, float value, int maxDup = 1);
     UnitBuf* AddBuf(UnitBufType type, UnitBufDupCategory category, float duration, float value, int maxDup = 1);
@@ -70,9 +73,6 @@ protected:
 
     /// A higher maximum brings its increase as hit points; a lower one only caps them.
     void ChangeMaxHp(int newMaxHp);
-
-    /// From 0 to 1.
-    float hpFraction() const { return Clamp01(static_cast<float>(hp) / static_cast<float>(maxHp)); }
 
     float _knockbackTime = 0;
     Vec2 _knockbackPower;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "battle/towers/attack_tower.h"
+
+namespace crystalhold {
+
+class CircleCollider;
+
+/// A spinning blade that cuts every monster around it.
+class BladeTower : public AttackTower {
+public:
+    CircleCollider* circleCollider = nullptr;
+
+    void Initialize(StageManager& stageMgr, const BattleTowerModel& battleTowerModel, Vec2i pos) override;
+
+private:
+    void RefreshRange() override;
+    void TryAttack() override;
+    void Attack(UnitBase& target) override;
+
+    void Strike(UnitBase& monster);
+
+    int _attackCount = 0;
+};
+
+}  // namespace crystalhold
