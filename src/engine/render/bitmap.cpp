@@ -1,38 +1,33 @@
 #include "engine/render/bitmap.h"
 
-#include <memory>
 #include <stdexcept>
 
-#include <SDL_image.h>
+#include <png.h>
 
 namespace crystalhold {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-[[noreturn]] void Fail(const char* action, const std::filesystem::path& file) {
-    throw std::runtime_error(std::string("Cannot ") + action + " " + file.string() + ": " + SDL_GetError());
+[[noreturn]] void Fail(const char* action, const std::filesystem::path& file, const png_image& image) {
+    throw std::runtime_error(std::string("Cannot ") + action + " " + file.string() + ": " + image.message);
 }
 
 }  // namespace
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-    const Surface surface(IMG_Load(file.c_str()), &SDL_FreeSurface);
-    if (!surface) Fail("read", file);
-    Bitmap bitmap({surface->w, surface->h}, {});
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * int{sizeof(Pixel)}) != 0) {
-        Fail("read", file);
-    }
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) Fail("read", file, image);
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(Vec2i(image.width, image.height), {});
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) Fail("read", file, image);
     return bitmap;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    // The surface only borrows the pixels, and saving does not write to them.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y, 32,
-                                                             size.x * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32),
-                          &SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("write", file);
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(size.x),
+                    .height = static_cast<png_uint_32>(size.y),
+                    .format = PNG_FORMAT_RGBA};
+    if (png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr) == 0) Fail("write", file, image);
 }
 
 Bitmap Bitmap::Halved() const {

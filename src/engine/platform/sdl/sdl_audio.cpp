@@ -14,26 +14,27 @@ void SetChannelVolume(int channel, float volume) {
     Mix_Volume(channel, static_cast<int>(std::lround(volume * headroom * MIX_MAX_VOLUME)));
 }
 
-}  // namespace
-
-SdlAudio::SdlAudio() {
+bool OpenMixer(int channels) {
     constexpr int sampleRate = 44100;
     constexpr int bufferFrames = 1024;
-    _open = Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) == 0;
-    if (_open) {
-        Mix_AllocateChannels(static_cast<int>(_voiceOfChannel.size()));
-    } else {
+    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) != 0) {
         Log::Warning(std::string("Running without sound: ") + Mix_GetError());
+        return false;
     }
+    Mix_AllocateChannels(channels);
+    return true;
 }
+
+}  // namespace
 
 SdlAudio::~SdlAudio() {
     _chunks.clear();
-    if (_open) Mix_CloseAudio();
+    if (_open.value_or(false)) Mix_CloseAudio();
 }
 
 int SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = _open ? Decode(clip) : nullptr;
+    if (!_open) _open = OpenMixer(static_cast<int>(_voiceOfChannel.size()));
+    Mix_Chunk* chunk = *_open ? Decode(clip) : nullptr;
     const int channel = chunk != nullptr ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return 0;
     SetChannelVolume(channel, volume);

@@ -12,10 +12,10 @@
 
 namespace crystalhold {
 
-/// Plays through the sound card. Without one it says so once, and every clip then fails to play.
+/// Plays through the sound card, which it opens for the first clip. Without one it says so once and stays silent.
 class SdlAudio : public AudioDevice {
 public:
-    SdlAudio();
+    SdlAudio() = default;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
@@ -31,7 +31,7 @@ private:
     Mix_Chunk* Decode(const AudioClip& clip);
     std::optional<int> ChannelOf(int voice) const;
 
-    bool _open = false;
+    std::optional<bool> _open;  ///< Empty until it was tried.
     int _lastVoice = 0;
     std::array<int, 48> _voiceOfChannel{};
     std::map<std::filesystem::path, Chunk> _chunks;
