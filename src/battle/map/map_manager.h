@@ -5,13 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "battle/map/path_map.h"
+#include "battle/map/footprint.h"
 
 namespace crystalhold {
 
 class NavSurface;
 class StageManager;
-enum class TowerTileType;
 
 /// The battle's grid: where towers may stand, which cells they take, and the ground that is left to walk on.
 ///
@@ -76,10 +75,5 @@ private:
     std::set<std::pair<int, int>> _occupied;
     std::vector<Vec2i> _buildTiles;  ///< The floor's, then the left wall's, then the right wall's.
 };
-
-/// The cells that a footprint covers.
-inline CellBounds Footprint(Vec2i pos, Vec2i size) {
-    return {pos, pos + size};
-}
 
 }  // namespace crystalhold

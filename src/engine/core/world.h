@@ -28,6 +28,16 @@ public:
         return nullptr;
     }
 
+    /// As `Find`, for every object that has one.
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> all;
+        for (const auto& object : _objects) {
+            if (T* found = object->Get<T>()) all.push_back(found);
+        }
+        return all;
+    }
+
     void RunStarts();
     void RunFixedUpdates() { RunStep(Component::FixedUpdateStep, &Component::FixedUpdate); }
     void RunUpdates() { RunStep(Component::UpdateStep, &Component::Update); }
