@@ -1,0 +1,51 @@
+#include "lobby/lobby_scene.h"
+
+#include "engine/core/scenes.h"
+#include "foundation/look/theme.h"
+#include "foundation/startup/game_manager.h"
+#include "foundation/toasts/toast_builder.h"
+#include "lobby/fly_in/fly_in_builder.h"
+#include "lobby/frame/frame_builder.h"
+#include "lobby/frame/navigation_canvas.h"
+#include "lobby/frame/navigation_panel_ui.h"
+#include "lobby/lobby_link.h"
+#include "lobby/options/options_builder.h"
+#include "lobby/stages/stage_tab_builder.h"
+
+namespace crystalhold {
+namespace {
+
+void BuildLobby(GameObject& scene) {
+    const Widget screen = Widget::ScreenCanvas(scene, "Lobby", layer::screen);
+    auto& navigation = screen.Add<NavigationCanvas>();
+    BuildLobbyBackdrop(screen);
+
+    const auto addTab = [&](std::string name, const auto& build) {
+        PanelUI& panel = build(AddTabSlot(screen, navigation, std::move(name)));
+        navigation.navigationPanels.back()->panel = &panel;
+    };
+    addTab("Store", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<PanelUI>(); });
+
+    addTab("Deck", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<PanelUI>(); });
+
+    addTab("Stages", BuildStageTab);
+    addTab("Challenge", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<ChallengePanelUI>(); });
+    addTab("Talents", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<PanelUI>(); });
+
+    BuildTopBar(screen, navigation);
+    BuildTabBar(screen, navigation);
+
+    BuildOptionsPopup(screen);
+
+    BuildFlyIn(scene);
+    BuildToasts(scene);
+}
+
+}  // namespace
+
+void RegisterLobby() {
+    for (const int version : {1, 2, 3}) Scenes::Register(GameManager::MainScene(version), BuildLobby);
+    LobbyReactions::Connect(std::make_unique<LobbyLink>());
+}
+
+}  // namespace crystalhold
