@@ -9,6 +9,7 @@
 #include "engine/ui/text/fonts.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/startup/settings.h"
+#include "lobby/lobby_scene.h"
 
 namespace crystalhold {
 
@@ -27,6 +28,7 @@ void StartGame(const GameOptions& options) {
     if (!options.dataDir.empty()) RunScoped<Preferences>().Open(options.dataDir);
 
     ConnectLinks();
+    RegisterLobby();
     Scenes::Register(titleScene, [options](GameObject& root) { BuildTitleScene(root, options); });
     Scenes::Load(titleScene);
 }

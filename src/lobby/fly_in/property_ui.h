@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/core/component.h"
 #include "foundation/record/reward.h"
 

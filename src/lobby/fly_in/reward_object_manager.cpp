@@ -1,6 +1,7 @@
 #include "lobby/fly_in/reward_object_manager.h"
 
 #include <algorithm>
+
 #include "engine/core/live.h"
 #include "engine/core/time.h"
 #include "engine/core/wait.h"

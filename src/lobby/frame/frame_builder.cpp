@@ -1,6 +1,7 @@
 #include "lobby/frame/frame_builder.h"
 
 #include <array>
+
 #include "engine/text/format.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "foundation/assets/asset_loader.h"
@@ -26,7 +27,8 @@ constexpr float tabRise = 40;
 /// A bar's background runs on this far beyond the safe area, to the screen's edge.
 constexpr float bleed = 1000;
 
-constexpr std::array<const char*, TabCount> tabCaptions{"lobby_tab_store", "lobby_tab_deck", "lobby_tab_battle", "lobby_tab_challenge", "lobby_tab_talents"};
+constexpr std::array<const char*, TabCount> tabCaptions{"lobby_tab_store", "lobby_tab_deck", "lobby_tab_battle",
+                                                        "lobby_tab_challenge", "lobby_tab_talents"};
 
 /// Answers the bar's content, which is as wide as the reference layout.
 Widget EdgeBar(Widget bar, std::string_view sprite, const Insets& overhang) {
@@ -67,12 +69,15 @@ void BuildCurrencies(Widget row, NavigationCanvas& navigation) {
 
     // The two share one place, so energy that flies in on the talent tab still lands on a counter.
     const Widget shared = row.Child("EnergyOrTalent").Flex(1.2f);
-    const Widget energy = Counter(shared, "AddEnergy", PropertyType::Energy, 62).OnClick(PropertyInfo::OnClickAddEnergy);
+    const Widget energy =
+        Counter(shared, "AddEnergy", PropertyType::Energy, 62).OnClick(PropertyInfo::OnClickAddEnergy);
     navigation.energyTargetObject = IconOf(energy);
     info.energyObj = energy;
     info.staminaText = energy;
     RoundButton(energy, "Plus", ButtonColor::Green, "Icon/Plus", 66).Right(66, -2);
-    info.staminaTimeText = Label(energy, "Countdown", Outlined(28).Colored(Theme::current().soft)).Bottom(32, -14).Inset({.left = 80, .right = 60});
+    info.staminaTimeText = Label(energy, "Countdown", Outlined(28).Colored(Theme::current().soft))
+                               .Bottom(32, -14)
+                               .Inset({.left = 80, .right = 60});
 
     const Widget talent = Counter(shared, "TalentCoins", PropertyType::TalentCoin).Hidden();
     info.talentObj = talent;
@@ -88,7 +93,8 @@ void BuildCurrencies(Widget row, NavigationCanvas& navigation) {
 }
 
 NavigationButtonUI& BuildTabButton(Widget bar, int index) {
-    const Widget tab = bar.Child(Format("Tab{0}", index)).Width(Canvas::referenceSize.x / TabCount).Bottom(tabBarHeight);
+    const Widget tab =
+        bar.Child(Format("Tab{0}", index)).Width(Canvas::referenceSize.x / float{TabCount}).Bottom(tabBarHeight);
     auto& button = tab.Add<NavigationButtonUI>();
     button.rect = tab;
     button.btn = &tab.Add<ScrollRectBtn>();
@@ -126,7 +132,8 @@ TabSlot AddTabSlot(Widget screen, NavigationCanvas& navigation, std::string name
 }
 
 void BuildTopBar(Widget screen, NavigationCanvas& navigation) {
-    const Widget bar = EdgeBar(SafeRegion(screen).Child("TopBar").Top(topBarHeight), "Panel/TopBar", {-bleed, -8, -bleed, -bleed});
+    const Widget bar =
+        EdgeBar(SafeRegion(screen).Child("TopBar").Top(topBarHeight), "Panel/TopBar", {-bleed, -8, -bleed, -bleed});
     BuildProfile(bar.Child("Profile").At(anchor::left, {16, 6}, {300, 132}));
     BuildCurrencies(bar.Child("Currencies").Inset({328, 12, 16, 0}), navigation);
 }
@@ -134,7 +141,8 @@ void BuildTopBar(Widget screen, NavigationCanvas& navigation) {
 void BuildTabBar(Widget screen, NavigationCanvas& navigation) {
     const Widget safe = screen.Child("SafeArea");
     safe.Add<SafeCanvas>();
-    const Widget bar = EdgeBar(safe.Child("TabBar").Bottom(tabBarHeight), "Panel/TabBar", {-bleed, -bleed, -bleed, -6}).Row();
+    const Widget bar =
+        EdgeBar(safe.Child("TabBar").Bottom(tabBarHeight), "Panel/TabBar", {-bleed, -bleed, -bleed, -6}).Row();
     navigation.navigationBar = bar;
     for (int index = 0; index < TabCount; ++index) navigation.navigationBtns.push_back(&BuildTabButton(bar, index));
 }

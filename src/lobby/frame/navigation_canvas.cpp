@@ -3,6 +3,7 @@
 #include "engine/core/live.h"
 #include "engine/core/time.h"
 #include "engine/core/wait.h"
+#include "engine/math/scalar.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/audio/audio_manager.h"

@@ -27,7 +27,8 @@ void PropertyInfo::OnChangeProperty() const {
 
 void PropertyInfo::OnChangeRemainTime() const {
     const UserPlayModel& record = UserPlayModel::main();
-    const TimeSpan remaining = record.energyLastRecoverAt.AddSeconds(UserPlayModel::energyRevcoverTick) - TimeModel::GetTime();
+    const TimeSpan remaining =
+        record.energyLastRecoverAt.AddSeconds(UserPlayModel::energyRevcoverTick) - TimeModel::GetTime();
     const bool refilling = record.energy < record.maxEnergy() && remaining.ticks() > 0;
     staminaTimeText->SetText(refilling ? Format("{0:00}:{1:00}", remaining.minutes(), remaining.seconds()) : "");
 }

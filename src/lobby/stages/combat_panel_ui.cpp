@@ -1,13 +1,14 @@
 #include "lobby/stages/combat_panel_ui.h"
 
 #include <algorithm>
-#include "battle/stage/stage_manager.h"
+
 #include "engine/core/log.h"
 #include "engine/text/format.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/links/battle_controls.h"
 #include "foundation/localisation/localize_data_manager.h"
 #include "foundation/record/user_play_model.h"
 #include "foundation/startup/game_manager.h"
@@ -33,7 +34,8 @@ void CombatPanelUI::OnActivate() {
 void CombatPanelUI::UpdateUI() const {
     const StaticDataManager& tables = StaticDataManager::instance();
     const StageStaticData* stage = tables.GetStageData(_currentStage);
-    const std::string name = LocalizeDataManager::GetLocalizeString(Format("outgame_stage_{0:D3}", _currentStage % stageNameCount));
+    const std::string name =
+        LocalizeDataManager::GetLocalizeString(Format("outgame_stage_{0:D3}", _currentStage % stageNameCount));
     mapNameText->SetText(Format("{0}. " + name, _currentStage + 1));
     costText->SetText(stage != nullptr ? ToText(stage->cost) : "");
     waveBonus->Init(_currentStage);
@@ -88,7 +90,7 @@ Task<> CombatPanelUI::StartStage(int stage) {
     _starting = true;
     try {
         if (co_await StageController::StartStage(stage)) {
-            StageManager::SetSelectedStageId(stage);
+            BattleControls::instance().SelectStage(stage);
             GameManager::LoadBattleScene();
         }
     } catch (...) {

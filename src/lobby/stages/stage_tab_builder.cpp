@@ -65,14 +65,20 @@ void BuildRewardInfo(const TabSlot& tab, WaveBonus& bonus) {
 
     const Widget box = front.Child("Box").Size(0, 0);
     bonus.rewardInfoObj = box;
-    const Widget bubble = Panel(box, "Bubble", PanelStyle::Paper).Bottom(226, 112).FitWidth().Row({.spacing = 14, .padding = {30, 12, 30, 0}});
+    const Widget bubble = Panel(box, "Bubble", PanelStyle::Paper)
+                              .Bottom(226, 112)
+                              .FitWidth()
+                              .Row({.spacing = 14, .padding = {30, 12, 30, 0}});
     bubble.Add<KeepInside>(tab.page.rect());
     box.Child("Tail").At(anchor::top, {0, 126}, {56, 36}).Picture(UiSprite("Panel/BubbleTail"));
     for (int i = 0; i < maxRewardsInChest; ++i) bonus.rewardSlotList.push_back(RewardSlot(bubble, "Reward", 160));
 }
 
 WaveBonus& BuildChests(Widget parent, const TabSlot& tab) {
-    const Widget shelf = Panel(parent, "Chests", PanelStyle::Dark).Height(246).FitWidth().Row({.spacing = 8, .padding = {36, 14, 36, 0}});
+    const Widget shelf = Panel(parent, "Chests", PanelStyle::Dark)
+                             .Height(246)
+                             .FitWidth()
+                             .Row({.spacing = 8, .padding = {36, 14, 36, 0}});
     auto& bonus = shelf.Add<WaveBonus>();
     for (int index = 0; index < maxChests; ++index) bonus.bounsList.push_back(&BuildChest(shelf, index));
     BuildRewardInfo(tab, bonus);
@@ -80,12 +86,14 @@ WaveBonus& BuildChests(Widget parent, const TabSlot& tab) {
 }
 
 void BuildStart(Widget area, CombatPanelUI& panel) {
-    const Widget start = PushButton(area, "StartButton", ButtonColor::Gold).Width(560).OnClick(panel, &CombatPanelUI::GameStart);
+    const Widget start =
+        PushButton(area, "StartButton", ButtonColor::Gold).Width(560).OnClick(panel, &CombatPanelUI::GameStart);
     panel.startButton = start;
     Caption(Face(start), "lobby_start", Outlined(78)).Top(92, 6);
     panel.costText = Amount(Face(start), "Cost", AssetLoader::LoadPropertyIcon(PropertyType::Energy), 46).Bottom(64, 6);
 
-    const Widget alert = Panel(area, "Locked", PanelStyle::Dark).Size(820, 180).Row({.spacing = 20, .padding = {44, 34, 44, 22}});
+    const Widget alert =
+        Panel(area, "Locked", PanelStyle::Dark).Size(820, 180).Row({.spacing = 20, .padding = {44, 34, 44, 22}});
     panel.alertObj = alert;
     Icon(alert, "Icon/Lock", 104);
     Caption(alert, "lobby_stage_locked", Outlined(42));
@@ -100,7 +108,10 @@ PanelUI& BuildStageTab(const TabSlot& tab) {
     const Widget column = tab.page.Column({.spacing = 28, .padding = {.bottom = 56, .top = 48}});
     const Widget heading = column.Child("Heading").Height(128);
     panel.mapNameText = Ribbon(heading, "StageName", RibbonColor::Blue).Width(760);
-    RoundButton(heading, "OptionsButton", ButtonColor::Dark, "Icon/Gear", 120).Right(120, 20).Move(0, 8).OnClick(CombatPanelUI::OnClickOption);
+    RoundButton(heading, "OptionsButton", ButtonColor::Dark, "Icon/Gear", 120)
+        .Right(120, 20)
+        .Move(0, 8)
+        .OnClick(CombatPanelUI::OnClickOption);
 
     BuildIsland(column.Child("Stage"), panel);
     panel.waveBonus = &BuildChests(column, tab);

@@ -1,6 +1,7 @@
 #include "lobby/stages/wave_bonus.h"
 
 #include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "foundation/record/user_play_model.h"
 #include "foundation/tables/static_data_manager.h"

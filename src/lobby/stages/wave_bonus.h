@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "lobby/stages/wave_bonus_slot.h"
 
 namespace crystalhold {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/core/component.h"
 
 namespace crystalhold {

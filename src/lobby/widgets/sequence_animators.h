@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+
 #include "engine/render/sprite.h"
 #include "engine/ui/widget.h"
 

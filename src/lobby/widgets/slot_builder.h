@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/ui/widget.h"
 
 // The lobby's tiles. Each converts to its SlotUI, and looks right from about 130 to 280 wide.

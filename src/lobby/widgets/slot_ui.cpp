@@ -38,7 +38,9 @@ struct SlotUI::Face {
 void SlotUI::Init(std::shared_ptr<EquipModel> equip) {
     _equipData = std::move(equip);
     const EquipModel* item = _equipData.get();
-    Draw(item == nullptr ? Face{} : Face{item->grade, AssetLoader::LoadEquipIcon(item->equipId), LevelLabel(item->level), UserPlayModel::main().character.IsEquippedItemByInstanceId(item->instanceId)});
+    Draw(item == nullptr ? Face{}
+                         : Face{item->grade, AssetLoader::LoadEquipIcon(item->equipId), LevelLabel(item->level),
+                                UserPlayModel::main().character.IsEquippedItemByInstanceId(item->instanceId)});
 
     // A list redraws a thousand tiles at a time, so texts that a tile has no place for are not looked up.
     if (nameText != nullptr) nameText->SetText(item != nullptr ? item->name() : "");
@@ -56,12 +58,15 @@ void SlotUI::Init(std::shared_ptr<EquipModel> equip) {
 void SlotUI::Init(std::shared_ptr<TowerModel> tower) {
     _towerData = std::move(tower);
     const TowerModel* owned = _towerData.get();
-    Draw(owned == nullptr ? Face{} : Face{owned->rarity(), AssetLoader::LoadTowerIcon(owned->towerId), LevelLabel(owned->level), UserPlayModel::main().character.IsEqiuppedTower(owned->towerId)});
+    Draw(owned == nullptr ? Face{}
+                          : Face{owned->rarity(), AssetLoader::LoadTowerIcon(owned->towerId), LevelLabel(owned->level),
+                                 UserPlayModel::main().character.IsEqiuppedTower(owned->towerId)});
     Write(nameText, owned != nullptr ? owned->name() : "");
     Write(descText, owned != nullptr ? owned->desc() : "");
     Write(cardCountText, owned != nullptr ? Format("{0}/{1}", owned->cardCount, owned->maxCount()) : "");
 
-    const float progress = owned != nullptr ? static_cast<float>(owned->cardCount) / static_cast<float>(owned->maxCount()) : 0;
+    const float progress =
+        owned != nullptr ? static_cast<float>(owned->cardCount) / static_cast<float>(owned->maxCount()) : 0;
     for (Image* bar : {cardCountFillImage, cardCountSliceFillImage}) {
         if (bar != nullptr) bar->fillAmount = progress;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+
 #include "engine/core/component.h"
 
 namespace crystalhold {

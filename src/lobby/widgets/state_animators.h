@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/wait.h"
 #include "engine/render/world/sprite_renderer.h"
