@@ -1,0 +1,148 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/text/base64.h"
+#include "foundation/record/record_json.h"
+#include "progression/controllers/character_controller.h"
+#include "progression/controllers/equip_controller.h"
+#include "progression/controllers/stage_controller.h"
+#include "progression/controllers/talent_controller.h"
+#include "progression/controllers/tower_controller.h"
+#include "progression/controllers/user_play_controller.h"
+#include "progression/services/equip_service.h"
+#include "progression_test.h"
+#include "support/timing.h"
+
+namespace crystalhold {
+namespace {
+
+using testing::ElementsAre;
+using SaveTest = ProgressionTest;
+
+// A record in which every member has a value of its own, encoded and hashed by another program.
+const std::string knownText =
+    "eyJzdGFydENsaWVudFZlcnNpb24iOiIwLjkiLCJsZXZlbCI6MSwiZXhwIjoyLCJkaWEiOjMsImdvbGQiOjQsImVuZXJneSI6NSwic2Nyb2xsIj"
+    "o2LCJ0YWxlbnRDb2luIjo3LCJzdGFnZVByb2dyZXNzIjo4LCJ3YXZlUHJvZ3Jlc3MiOjksImdhaW5lZFN0YWdlUmV3YXJkcyI6WzEwLDExXSwi"
+    "ZW5lcmd5TGFzdFJlY292ZXJBdCI6IjIwMzAtMDEtMTVUMTE6NTk6NTguMjVaIiwiZ29sZEFkTGFzdEF0IjoiMDAwMS0wMS0wMVQwMDowMDowMC"
+    "IsImVuZXJneUFkTGFzdEF0IjoiMjAzMC0wMS0wMlQwMzowNDowNVoiLCJjaGFyYWN0ZXIiOnsidG93ZXJzIjpbMl0sIndlYXBvbkluc3RhbmNl"
+    "SWQiOjEyLCJhcm1vckluc3RhbmNlSWQiOi0xfSwiZXF1aXBMaXN0IjpbeyJpbnN0YW5jZUlkIjoxMiwiZXF1aXBJZCI6NCwiZ3JhZGUiOjEsIm"
+    "xldmVsIjo1LCJyZW1vdmVkIjpmYWxzZX1dLCJ0b3dlckxpc3QiOlt7InRvd2VySWQiOjIsImxldmVsIjozLCJjYXJkQ291bnQiOjE0fV0sInRh"
+    "bGVudHMiOlswLDVdLCJkYWlseVN0b3JlSXRlbXMiOlt7InR5cGUiOjUsImFtb3VudCI6NCwiaW5kZXgiOjksImNvc3RUeXBlIjoxLCJjb3N0Ij"
+    "oyMDAwLCJwdXJjaGFzZWQiOnRydWV9XSwiZGFpbHlSZXNldEF0IjoiMjAzMC0wMS0xNlQwMDowMDowMFoiLCJkYWlseVJlZnJlc2hDb3VudCI6"
+    "MiwiYWRSZW1vdmVkIjoxfQ==";
+const std::string knownHash = "ekQH7P2q3zTBM1IRTofcQA==";
+
+TEST_F(SaveTest, AFirstStartStoresANewPlayer) {
+    EXPECT_EQ(Stored("UserData"), EncodeBase64(WriteRecord(client())));
+    EXPECT_TRUE(client().isLoaded);
+    EXPECT_EQ(client().startClientVersion, "2.5");
+    EXPECT_THAT((std::vector{client().dia, client().gold, client().energy, client().level}),
+                ElementsAre(100, 1000, 0, 0));
+    EXPECT_THAT(client().character.towers, ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(*client().character.GetTower(4), (TowerModel{4, 1, 1}));
+    EXPECT_EQ(*client().character.GetWeapon(), (EquipModel{1, 4, 0, 1}));
+    EXPECT_EQ(client().character.GetBody(), nullptr);
+    EXPECT_EQ(client().dailyStoreItems.size(), 6);
+}
+
+TEST_F(SaveTest, ReadsAndWritesTheStoredFormExactly) {
+    RestartWithText(knownText, knownHash);
+
+    const UserPlayModel& user = client();
+    EXPECT_THAT((std::vector{user.level, user.exp, user.dia, user.gold, user.energy, user.scroll, user.talentCoin,
+                             user.stageProgress, user.waveProgress, user.viewLevel, user.maxEnergy()}),
+                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 25));
+    EXPECT_EQ(user.energyAdLastAt, DateTime(2030, 1, 2, 3, 4, 5));
+    EXPECT_EQ(*user.character.GetWeapon(), (EquipModel{12, 4, 1, 5}));
+    EXPECT_EQ(*user.character.GetTower(0), (TowerModel{2, 3, 14}));
+    EXPECT_THAT(user.dailyStoreItems,
+                ElementsAre(DailyItemModel{PropertyType::Tower, 4, 9, PropertyType::Gold, 2000, true}));
+
+    EXPECT_EQ(LocalDummyServer::GetSaveData(), knownText);
+    EXPECT_EQ(Stored("UserData_Hash"), knownHash);
+}
+
+TEST_F(SaveTest, ADamagedRecordIsSetAsideBeforeANewPlayerReplacesIt) {
+    RestartWithText(knownText, "another hash");
+    EXPECT_THAT(log.errors, ElementsAre("Wrong Hash Value"));
+    EXPECT_EQ(client().gold, 1000);
+    Restart();
+    EXPECT_EQ(Stored("UserData_Rejected"), knownText);
+    EXPECT_EQ(Stored("UserData_Rejected_Hash"), "another hash");
+
+    std::vector<std::string> undecodable{"not Base64!"};
+    for (const char* json : {"null", "[]", "{\"gold\":", R"({"gold":"7"})", R"({"gold":3000000000})",
+                             R"({"towerList":[null]})", R"({"dailyResetAt":"soon"})"}) {
+        undecodable.push_back(EncodeBase64(json));
+    }
+    for (const std::string& text : undecodable) {
+        RestartWithText(text);
+        EXPECT_EQ(client().gold, 1000);
+        EXPECT_EQ(Stored("UserData_Rejected"), text);
+    }
+}
+
+TEST_F(SaveTest, KeepsARecordThatLacksMembersOrNamesWhatTheTablesLack) {
+    RestartWithText(EncodeBase64(R"({"gold":7,"novelty":1,"character":null,"talents":[99],
+        "towerList":[{"towerId":77}],"equipList":[{"instanceId":3,"equipId":88}]})"));
+    Await(CharacterController::EquipItem(3));
+    Await(CharacterController::EquipTower(77));
+    Await(TalentController::CloseTalent(99));
+    Restart();
+
+    EXPECT_EQ(client().gold, 7);
+    EXPECT_EQ(client().startClientVersion, "2.5");
+    EXPECT_EQ(client().character, (CharacterModel{.towers = {77}}));
+    EXPECT_THAT(client().talents, ElementsAre(99));
+    EXPECT_EQ(client().GetTowerById(77)->attack(), 0);
+    EXPECT_EQ(client().GetEquipById(88)->mainStat(), 0);
+}
+
+// Worth most in the sanitised build, where an overflow is a failure.
+TEST_F(SaveTest, NoSingleWrongValueCrashesTheGameOrLosesTheText) {
+    const Json record = ParseJson(*DecodeBase64(knownText));
+    const Json leaves = record.flatten();
+    for (const auto& leaf : leaves.items()) {
+        for (const Json& value : {Json(INT_MAX), Json(INT_MIN), Json(), Json("9999-12-31T23:59:59Z")}) {
+            SCOPED_TRACE(leaf.key() + " = " + value.dump());
+            Json changed = record;
+            changed[Json::json_pointer(leaf.key())] = value;
+            const std::string text = EncodeBase64(changed.dump());
+            RestartWithText(text);
+            if (server().userId == 1) EXPECT_EQ(Stored("UserData_Rejected"), text);
+
+            UserPlayController::BuyDailyItem(0);
+            Detach(UserPlayController::UpdateStamina());
+            Detach(EquipController::LevelUpMaxEquip(12));
+            Detach(TowerController::LevelUpMaxTower(2));
+            Detach(TalentController::CloseTalent(5));
+            Detach(StageController::StartStage(0));
+            Await(StageController::EndStage(0, 5, 9, 1, true));
+            ExpectCopiesAgree();
+            ASSERT_EQ(Log::unobservedCount(), 0);
+        }
+    }
+}
+
+TEST_F(SaveTest, AResetStartsOverEvenWithARequestInFlight) {
+    Given(R"({"dia":5000})");
+    auto summon = EquipController::GachaEquip(1);
+    LocalDummyServer::DeleteUserData();
+    EXPECT_EQ(Stored("UserData"), "");
+
+    Await(UserPlayController::LoadPlayData(0));
+    EXPECT_TRUE(summon.TakeResult().empty());
+    Restart();
+    EXPECT_EQ(client().dia, 100);
+}
+
+TEST_F(SaveTest, SavingAThousandItemsIsQuick) {
+    for (int item = 0; item < 1000; ++item) EquipService::AddEquip(server(), item % 10, 0);
+    ExpectFasterThan(10, LocalDummyServer::SaveData);
+
+    Restart();
+    EXPECT_EQ(client().equipList.size(), 1001);
+}
+
+}  // namespace
+
+}  // namespace crystalhold
