@@ -5,7 +5,7 @@ namespace crystalhold {
 class BattleUIRoot;
 class GameObject;
 
-/// Adds the whole battle screen, with the options popup and the damage numbers, to the battle scene.
+/// Adds the whole battle screen, with the options popup, the damage numbers and the toasts, to the battle scene.
 BattleUIRoot& BuildBattleScreen(GameObject& scene);
 
 }  // namespace crystalhold

@@ -17,7 +17,8 @@ struct UIVersion {
     BattleResultUI* resultUI = nullptr;
 };
 
-/// The battle screen. It shows the panels of the current art version and hands them to the stage.
+/// The battle screen. It shows the panels of the current art version and hands them to the stage. The other versions
+/// may be left empty.
 class BattleUIRoot final : public Component {
 public:
     UIVersion version1;

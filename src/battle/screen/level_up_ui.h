@@ -7,14 +7,28 @@
 
 namespace crystalhold {
 
+class Image;
+class LevelUpUI;
 class StageManager;
+class Text;
 
 /// One card of the level-up panel, on the object that takes the tap.
 class LevelUpItemSlot final : public Component {
 public:
+    Image* gradeImg = nullptr;  ///< The frame behind the icon.
+    Image* iconImg = nullptr;
+    Text* nameText = nullptr;  ///< Optional.
+    Text* infoText = nullptr;
+
+    void Initialize(LevelUpUI& parent) { _parent = &parent; }
+
     const BattleUpgrade& data() const { return _data; }
+    void SetData(const BattleUpgrade& upgrade);
+
+    void OnClick() const;
 
 private:
+    LevelUpUI* _parent = nullptr;
     BattleUpgrade _data;
 };
 
@@ -27,10 +41,18 @@ public:
     void Initialize(StageManager& stageMgr);
 
     bool isOpened() const { return _isOpened; }
+
+    /// Stops the time, which the stage starts again. With nothing to offer it reports an empty choice at once.
     void Open(const std::vector<BattleUpgrade>& items);
     void Close();
 
+    void OnClickItem(const LevelUpItemSlot& slot) const;
+    void OnClickRandomTower() const;
+
 private:
+    void LogChoice(int upgradeIndex) const;
+
+    StageManager* _stageMgr = nullptr;
     bool _isOpened = false;
 };
 
