@@ -27,7 +27,7 @@ constexpr Build boss{"Shadow/Boss", 0.7f, 0.42f, 2, 1.8f};
 struct MonsterDef {
     const char* resource;
     Build build;
-    float barHeight;
+    float height;  ///< Of the top of its head above its position.
     int order = orders::standing;
 };
 
@@ -53,7 +53,7 @@ constexpr MonsterDef monsters[] = {
 
 /// The dunes' bars shrink and keep their round ends; the others are cut off.
 UnitUI& AddHpBar(GameObject& root, const MonsterDef& def) {
-    GameObject& bar = root.AddChild("HpBar", {0, def.barHeight});
+    GameObject& bar = root.AddChild("HpBar", {0, def.height + 0.1f * def.build.barScale});
     bar.transform().SetLocalScale(def.build.barScale);
     AddSprite(bar, "Bar/Back", orders::bar);
 

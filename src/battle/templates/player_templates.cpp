@@ -14,7 +14,7 @@ namespace crystalhold {
 
 namespace {
 
-/// On the plaza, in front of the nexus as the monsters see it.
+/// Before the nexus, just clear of its tip.
 constexpr Vec2 heroStart{0, -6.4f};
 
 // The body and the weapon move in step.
@@ -74,7 +74,7 @@ RevivalUI& AddRevivalDigits(GameObject& display) {
 }
 
 CharacterUnitUI& AddHeroDisplay(GameObject& root) {
-    GameObject& overhead = root.AddChild("Overhead", {0, 1.15f});
+    GameObject& overhead = root.AddChild("Overhead", {0, 1.22f});
     auto& ui = overhead.Add<CharacterUnitUI>();
 
     // In front of the monsters' bars, which crowd round it.

@@ -18,9 +18,9 @@ struct MonsterShotDef {
 };
 
 constexpr MonsterShotDef monsterShots[] = {
-    {"MonsterArrow", 0.08f, Color::Hex(0xFFFFFF, 0.5f)}, {"MonsterSpore", 0.14f, Color::Hex(0xC8F07A, 0.6f)},
+    {"MonsterArrow", 0.08f, Color::Hex(0xFFFFFF, 0.5f)}, {"MonsterSpore", 0.14f, Color::Hex(0xD9A8FF, 0.6f)},
     {"MonsterSting", 0.08f, Color::Hex(0xFFE066, 0.5f)}, {"MonsterFireball", 0.22f, Color::Hex(0xFF8A30, 0.8f)},
-    {"MonsterOrb", 0.18f, Color::Hex(0xB57BFF, 0.8f)},
+    {"MonsterOrb", 0.18f, Color::Hex(0xA8F060, 0.8f)},
 };
 
 void BuildMonsterShot(GameObject& root, const MonsterShotDef& def) {

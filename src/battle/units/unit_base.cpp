@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "battle/effects/effect_base.h"
+#include "battle/screen/bitmap_font_manager.h"
 
 namespace crystalhold {
+
+namespace {
+
+constexpr Vec2 damageNumberOffset{0, 0.7f};
+
+}  // namespace
 
 void UnitBase::TakeDamage(float value, UnitBase* attacker) {
     if (isDead || std::isnan(value)) return;
@@ -12,6 +19,10 @@ void UnitBase::TakeDamage(float value, UnitBase* attacker) {
     hp = SaturatingSubtract(hp, damage);
 
     if (value > 0) {
+        if (BitmapFontManager* fonts = BitmapFontManager::Instance()) {
+            fonts->CreateFont(GetPosition() + damageNumberOffset, damage, GetPosition(), EFontType::MonsterHitDamage,
+                              -1);
+        }
         OnTakeDamage(static_cast<float>(damage), attacker);
     }
     if (hp <= 0 && !std::exchange(isDead, true)) OnDie(attacker);
