@@ -2,6 +2,7 @@
 
 #include "app/links.h"
 #include "app/title_scene.h"
+#include "battle/battle.h"
 #include "engine/core/scenes.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
@@ -29,6 +30,7 @@ void StartGame(const GameOptions& options) {
 
     ConnectLinks();
     RegisterLobby();
+    RegisterBattle();
     Scenes::Register(titleScene, [options](GameObject& root) { BuildTitleScene(root, options); });
     Scenes::Load(titleScene);
 }

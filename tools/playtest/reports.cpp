@@ -11,6 +11,7 @@
 #include "foundation/assets/asset_loader.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/record/record_json.h"
+#include "playtest/battle_report.h"
 
 namespace crystalhold {
 namespace {
@@ -44,7 +45,7 @@ Json ReportState() {
     return {{"scene", Scenes::activeName()},
             {"timeScale", Time::timeScale()},
             {"record", UserPlayModel::main()},
-            {"battle", nullptr}};
+            {"battle", ReportBattle()}};
 }
 
 Json ReportResources() {

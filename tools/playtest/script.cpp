@@ -7,6 +7,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/text/format.h"
+#include "playtest/bot/bot.h"
 #include "playtest/contact_sheet.h"
 #include "playtest/game_driver.h"
 #include "playtest/monkey.h"
@@ -71,6 +72,7 @@ const std::map<std::string_view, void (*)(Call&)> commands{
     {"ui", [](Call& call) { call.Answer(ReportUi()); }},
     {"state", [](Call& call) { call.Answer(ReportState()); }},
     {"debug", [](Call& call) { call.game.Debug(call.Next<std::string>("ACTION")); }},
+    {"bot", [](Call& call) { Bot(call.game).Play(call.Amount<float>("SECONDS")); }},
     {"monkey", [](Call& call) { Monkey(call.game, Random(Random::shared()).NextBits()).Play(call.Amount<int>("N")); }},
     {"resources", [](Call& call) { call.Answer(ReportResources()); }},
     {"sheet", &DrawSheet},

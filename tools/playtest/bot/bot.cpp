@@ -1,0 +1,130 @@
+#include "playtest/bot/bot.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "battle/map/map_manager.h"
+#include "battle/model/battle_player.h"
+#include "battle/screen/battle_ui_root.h"
+#include "battle/stage/stage_manager.h"
+#include "battle/stage/tower_control_manager.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
+#include "playtest/bot/card_values.h"
+#include "playtest/bot/hero_plan.h"
+#include "playtest/bot/placement.h"
+
+namespace crystalhold {
+namespace {
+
+/// Frames between two looks at the field: a tenth of a second, about a quick player's.
+constexpr int reactionFrames = 6;
+
+/// Canvas units. Beyond the stick's rim, and far enough that a press on a tower never becomes a long one.
+constexpr float stickThrow = 200;
+
+/// Real seconds for a panel to come into reach.
+constexpr float patience = 3;
+
+/// Waits until a press would reach the control, and answers where.
+Vec2 Reach(Simulation& simulation, const std::string& control) {
+    std::optional<Vec2> point;
+    const auto isInReach = [&] {
+        const std::optional<ControlReport> report = FindControl(control);
+        point = report ? report->tapPoint : std::nullopt;
+        return point.has_value();
+    };
+    simulation.RunUntil(isInReach, patience);
+    if (!point) throw std::runtime_error(fmt::format("The bot cannot reach {}", control));
+    return *point;
+}
+
+/// The pixel at which the finger holds a new tower's footprint over `pos`.
+Vec2 FingerFor(const MapManager& map, Vec2i pos, Vec2i size) {
+    const Vec2i cell = pos + size / 2 - Vec2i{0, TowerControlManager::previewLift};
+    return Camera::main()->WorldToScreen(map.GridToWorld(Vec2(cell) + 0.5f));
+}
+
+}  // namespace
+
+void Bot::Play(float realSeconds) {
+    const Handle<StageManager> stage = StageManager::instance();
+    if (stage == nullptr) throw std::runtime_error("No battle is running");
+
+    const double deadline = Time::realTime() + realSeconds;
+    const auto isPlaying = [&stage] { return stage != nullptr && stage->isPlaying(); };
+    _unplaceable.clear();
+    _simulation.RunFrames();
+    while (isPlaying() && Time::realTime() < deadline) {
+        if (stage->ui->levelUpUI().isOpened()) {
+            ChooseCard(*stage);
+        } else if (!PlaceWaitingTower(*stage)) {
+            Steer(HeroHeading(*stage));
+        }
+        _simulation.RunFrames(reactionFrames);
+    }
+    LetGo();
+    if (stage != nullptr && !isPlaying()) Reach(_simulation, "BackToLobby");
+}
+
+void Bot::ChooseCard(const StageManager& stage) {
+    const LevelUpUI& panel = stage.ui->levelUpUI();
+    std::string best;
+    float bestValue = -1;
+    const auto consider = [&](const GameObject& control, float value) {
+        if (value <= bestValue) return;
+        best = control.name();
+        bestValue = value;
+    };
+    for (const LevelUpItemSlot* slot : panel.itemList) {
+        if (slot->object().activeSelf()) consider(slot->object(), ValueOfCard(stage, slot->data()));
+    }
+    if (panel.randomTowerButton->activeSelf()) consider(*panel.randomTowerButton, ValueOfRandomTower(stage));
+
+    LetGo();
+    _simulation.Tap(Reach(_simulation, best));
+}
+
+bool Bot::PlaceWaitingTower(const StageManager& stage) {
+    const std::vector<BattleTowerItem>& items = stage.player().inventory.towerItemList;
+    for (std::size_t slot = 0; slot < items.size(); ++slot) {
+        const int towerId = items[slot].towerId;
+        if (items[slot].num <= 0 || _unplaceable.contains(towerId)) continue;
+
+        const TowerModel& tower = *stage.player().GetTowerModel(towerId);
+        const std::optional<Vec2i> spot = BestSpot(stage, tower);
+        if (!spot) {
+            _unplaceable.insert(towerId);
+            continue;
+        }
+
+        // A level-up may cover the bar at any moment. The tower then waits for the next look.
+        LetGo();
+        const std::optional<ControlReport> control = FindControl(fmt::format("Inventory{}", slot));
+        if (!control || !control->tapPoint) return false;
+        _simulation.Drag(*control->tapPoint, FingerFor(*stage.mapMgr, *spot, tower.data()->size()));
+        return true;
+    }
+    return false;
+}
+
+void Bot::Steer(Vec2 heading) {
+    if (heading == Vec2{}) {
+        LetGo();
+        return;
+    }
+    const Camera& camera = *Camera::main();
+    const Vec2 anchor = camera.WorldToScreen(camera.view().center());
+    if (!Input::isHeld()) _simulation.Press(anchor);
+    _simulation.MoveTo(anchor + heading * stickThrow * Canvas::scaleFactor());
+}
+
+void Bot::LetGo() {
+    if (Input::isHeld()) _simulation.Release();
+}
+
+}  // namespace crystalhold

@@ -1,0 +1,131 @@
+#include "playtest/bot/placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/map/map_manager.h"
+#include "battle/stage/stage_manager.h"
+#include "battle/stage/tower_manager.h"
+#include "battle/towers/tower.h"
+#include "playtest/bot/routes.h"
+#include "playtest/bot/tower_role.h"
+
+namespace crystalhold {
+namespace {
+
+/// Cells between the points of a route that are looked at.
+constexpr float sampleSpacing = 0.5f;
+
+/// The share of the monsters that fly straight to the nexus.
+constexpr float flyingShare = 0.15f;
+
+/// What one more cell of route is worth by itself, as time for the hero, in the units of a tower's worth.
+constexpr float detourWorth = 4;
+
+/// The cells of route through its area at which a tower is worth its power.
+constexpr float typicalExposure = 6;
+
+/// A piece of a route, and the cells that the average monster walks on it.
+struct Traffic {
+    Vec2 point;
+    float cells;
+};
+
+struct Emplacement {
+    const TowerStaticData* data;
+    TowerRole role;
+    float power;
+    Vec2 center;
+};
+
+Emplacement Emplace(const TowerModel& tower, Vec2i pos) {
+    const TowerStaticData* data = tower.data();
+    return {data, TowerRole::Of(*data), PowerOf(tower), Vec2(pos) + Vec2(data->size()) * 0.5f};
+}
+
+void AddTraffic(std::vector<Traffic>& traffic, Vec2 from, Vec2 to, float share) {
+    const float length = glm::distance(from, to);
+    const int count = static_cast<int>(length / sampleSpacing) + 1;
+    for (int i = 0; i < count; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        traffic.push_back({glm::mix(from, to, along), share * length / static_cast<float>(count)});
+    }
+}
+
+std::vector<Traffic> TrafficOver(const PathMap& ground, Vec2 nexus) {
+    const CellBounds& bounds = ground.cellBounds();
+    const Routes routes(ground, nexus);
+    const float share = 1 / static_cast<float>(bounds.size().x);
+
+    std::vector<Traffic> traffic;
+    for (int column = bounds.min.x; column < bounds.max.x; ++column) {
+        Vec2 at = Vec2(column, bounds.max.y - 1) + 0.5f;
+        AddTraffic(traffic, at, nexus, share * flyingShare);
+        for (const Vec2& corner : routes.From(at)) {
+            AddTraffic(traffic, std::exchange(at, corner), corner, share * (1 - flyingShare));
+        }
+    }
+    return traffic;
+}
+
+float WorthOf(const Emplacement& tower, const std::vector<Emplacement>& layout, const std::vector<Traffic>& traffic) {
+    const auto covers = [&tower](Vec2 point) { return tower.role.Covers(*tower.data, point - tower.center); };
+    if (tower.role.area == TowerRole::Area::Towers) {
+        const auto helped = std::ranges::count_if(layout, covers, &Emplacement::center) - 1;
+        return tower.power * static_cast<float>(helped) / tower.role.victims;
+    }
+
+    float exposure = 0;
+    for (const Traffic& piece : traffic) exposure += covers(piece.point) ? piece.cells / typicalExposure : 0;
+    return tower.power * (tower.role.sweeps ? exposure : std::sqrt(exposure));
+}
+
+float WorthOf(const std::vector<Emplacement>& layout, const std::vector<Traffic>& traffic) {
+    float worth = 0;
+    for (const Traffic& piece : traffic) worth += piece.cells * detourWorth;
+    for (const Emplacement& tower : layout) worth += WorthOf(tower, layout, traffic);
+    return worth;
+}
+
+}  // namespace
+
+PathMap WalkableGround(const StageManager& stage) {
+    const MapManager& map = *stage.mapMgr;
+    PathMap ground;
+    ground.Initialize(map.groundTilemap->cellBounds());
+    ground.SetCollisionAll(
+        [&map](Vec2i cell) { return !map.groundTilemap->HasTile(cell) || map.colliderTilemap->HasTile(cell); });
+    return ground;
+}
+
+std::optional<Vec2i> BestSpot(const StageManager& stage, const TowerModel& tower) {
+    const MapManager& map = *stage.mapMgr;
+    const TowerStaticData& data = *tower.data();
+    const Vec2 nexus = stage.nexusPoint->position() / map.grid->cellSize;
+    const PathMap ground = WalkableGround(stage);
+
+    std::vector<Emplacement> layout;
+    for (const Tower* placed : stage.towerMgr->towerList()) {
+        layout.push_back(Emplace(placed->towerModel(), placed->cellPos()));
+    }
+    layout.emplace_back();
+
+    std::optional<Vec2i> best;
+    float bestWorth = 0;
+    const CellBounds withWalls{ground.cellBounds().min - Vec2i{1, 0}, ground.cellBounds().max + Vec2i{1, 0}};
+    for (const Vec2i& pos : withWalls.Cells()) {
+        if (!map.CanBuild(data.tileType, pos, data.size())) continue;
+
+        PathMap maze = ground;
+        for (const Vec2i& cell : SolidPart(data, pos).Cells()) maze.SetCollision(cell, true);
+        layout.back() = Emplace(tower, pos);
+        const float worth = WorthOf(layout, TrafficOver(maze, nexus));
+        if (!best || worth > bestWorth) {
+            best = pos;
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
+}  // namespace crystalhold
