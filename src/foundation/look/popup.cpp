@@ -8,7 +8,7 @@ namespace crystalhold {
 
 Widget Overlay(Widget screen, std::string name, int sortOrder) {
     const Widget root =
-        screen.Child(std::move(name)).Solid(Theme::current().ink * Color{0.6f, 0.6f, 0.6f, 0.8f}).BlockPointer();
+        screen.Child(std::move(name)).Solid(Theme::current().ink * Color{0.6f, 0.6f, 0.6f, 0.76f}).BlockPointer();
     auto& canvas = root.Add<Canvas>();
     canvas.sortOrder = sortOrder;
     canvas.SetEnabled(false);

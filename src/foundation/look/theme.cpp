@@ -75,7 +75,7 @@ const SpriteFrames& UiFrames(std::string_view path) {
 }
 
 TextStyle Outlined(float size) {
-    return {.size = size, .outlineWidth = 0.1f, .outlineColor = Theme::current().ink};
+    return {.size = size, .outlineWidth = 0.115f, .outlineColor = Theme::current().ink};
 }
 
 TextStyle Inked(float size) {

@@ -64,7 +64,7 @@ Transform* IconOf(Widget counter) {
 }
 
 void BuildCurrencies(Widget row, NavigationCanvas& navigation) {
-    auto& info = row.Row({.spacing = 6}).Add<PropertyInfo>();
+    auto& info = row.Row({.spacing = 12}).Add<PropertyInfo>();
     navigation.propertyInfo = &info;
 
     // The two share one place, so energy that flies in on the talent tab still lands on a counter.
@@ -106,9 +106,10 @@ NavigationButtonUI& BuildTabButton(Widget bar, int index) {
     const Widget emblem = content.Child("Emblem");
     button.onObj = Icon(emblem, "Fx/Glow", 280).Tint(colors::white.WithAlpha(0.6f)).Hidden();
     const bool grows = AssetLoader::Version() != AssetVersion::Version1;
-    const Widget icon = Icon(emblem, Format("Tab/{0}", index), grows ? 104 : 124);
+    const Widget icon = Icon(emblem, Format("Tab/{0}", index), grows ? 108 : 124);
     button.iconImage = icon;
-    button.nameText = Caption(content, tabCaptions[index], Outlined(38)).Height(46).Hidden();
+    button.nameText =
+        Caption(content, tabCaptions[index], Outlined(38).Aligned(anchor::bottom)).Height(grows ? 76 : 46).Hidden();
 
     if (index == ChallengeTab) Icon(icon.Tint({0.6f, 0.6f, 0.66f}), "Icon/Lock", 60).Move(42, -30);
     return button;

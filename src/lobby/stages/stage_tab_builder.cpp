@@ -75,7 +75,7 @@ void BuildRewardInfo(const TabSlot& tab, WaveBonus& bonus) {
 }
 
 WaveBonus& BuildChests(Widget parent, const TabSlot& tab) {
-    const Widget shelf = Panel(parent, "Chests", PanelStyle::Dark)
+    const Widget shelf = Panel(parent, "Chests", PanelStyle::Light)
                              .Height(246)
                              .FitWidth()
                              .Row({.spacing = 8, .padding = {36, 14, 36, 0}});

@@ -15,7 +15,7 @@ Widget AddFrame(Widget tile, float width) {
     const Widget frame = tile.Child("Frame").Top(width).Picture(AssetLoader::LoadGradeUI(-1));
     slot.gradeImage = frame;
     slot.icon = frame.Child("Icon").Between({0.12f, 0.17f}, {0.88f, 0.93f}).Picture();
-    slot.levelText = Label(frame, "Level", Outlined(width * 0.19f)).Between({0.08f, 0.05f}, {0.92f, 0.27f});
+    slot.levelText = Label(frame, "Level", Outlined(width * 0.2f)).Between({0.08f, 0.05f}, {0.92f, 0.27f});
     return frame;
 }
 

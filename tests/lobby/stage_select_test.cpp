@@ -1,0 +1,120 @@
+#include "engine/core/scenes.h"
+#include "engine/platform/application.h"
+#include "engine/text/format.h"
+#include "engine/ui/inspection.h"
+#include "foundation/record/user_play_model.h"
+#include "foundation/startup/game_manager.h"
+#include "foundation/tables/static_data_manager.h"
+#include "lobby/fly_in/reward_object_manager.h"
+#include "progression/controllers/user_play_controller.h"
+#include "progression/save/local_dummy_server.h"
+#include "support/game_test.h"
+
+namespace crystalhold {
+namespace {
+
+class StageSelectTest : public GameTest {
+protected:
+    void Tap(std::string_view control) {
+        game().Tap(control);
+        game().RunFor(0.4f);
+    }
+
+    void LaunchWithProgress(int stage, int wave) {
+        Launch();
+        LocalDummyServer::data()->stageProgress = stage;
+        LocalDummyServer::data()->waveProgress = wave;
+        LocalDummyServer::SaveData();
+        Launch();
+    }
+
+    static UserPlayModel& record() { return UserPlayModel::main(); }
+};
+
+TEST_F(StageSelectTest, PagingPastTheProgressShowsALockedStageAndTheTabReopensOnTheFurthest) {
+    Launch();
+    EXPECT_TRUE(GameDriver::Shows("1. "));
+    EXPECT_FALSE(GameDriver::CanTap("PreviousStage"));
+    Tap("NextStage");
+    EXPECT_TRUE(GameDriver::Shows("2. "));
+    EXPECT_TRUE(GameDriver::Shows("Clear the previous stage"));
+    EXPECT_FALSE(GameDriver::CanTap("StartButton"));
+
+    Tap("Tab2");
+    EXPECT_TRUE(GameDriver::Shows("2. ")) << "the tab was selected already";
+    Tap("Tab1");
+    Tap("Tab2");
+    EXPECT_TRUE(GameDriver::Shows("1. "));
+
+    LaunchWithProgress(1000, 0);
+    EXPECT_TRUE(GameDriver::CanTap("StartButton"));
+    EXPECT_FALSE(GameDriver::CanTap("NextStage"));
+}
+
+TEST_F(StageSelectTest, AReachedChestPaysOnceAndAnyOtherShowsWhatItHolds) {
+    LaunchWithProgress(10, 27);
+    const std::vector<int> chests = StaticDataManager::instance().GetStageData(10)->GetRewardList();
+    game().Tap("Chest1");
+    Tap("Chest1");
+    EXPECT_FALSE(RewardObjectManager::Instance()->object().children().empty());
+
+    Launch();
+    for (const int index : {1, 2}) {
+        Tap(Format("Chest{0}", index));
+        const Reward& first = StaticDataManager::instance().GetRewardDataList(chests[index]).front();
+        EXPECT_TRUE(GameDriver::Shows(Format("x {0}", first.amount)));
+        EXPECT_FALSE(GameDriver::CanTap("StartButton"));
+        Tap("ChestInfoClose");
+    }
+    EXPECT_EQ(record().gainedStageRewards, std::vector{chests[1]});
+}
+
+TEST_F(StageSelectTest, AnIncompleteLoadoutIsExplainedAndCostsNothing) {
+    Launch();
+    const int energy = record().energy;
+    record().character.weaponInstanceId = CharacterModel::emptySlot;
+    Tap("StartButton");
+    EXPECT_TRUE(GameDriver::Shows("Equip a weapon"));
+    record().character.towers.pop_back();
+    Tap("StartButton");
+    EXPECT_TRUE(GameDriver::Shows("five towers"));
+    EXPECT_EQ(record().energy, energy);
+}
+
+TEST_F(StageSelectTest, TwoTapsOnStartBehindOtherRequestsChargeOnce) {
+    Launch();
+    Scenes::Register(GameManager::battleScene, [](GameObject&) {});
+    const int energy = record().energy;
+    for (int i = 0; i < 10; ++i) UserPlayController::GainProperty(PropertyType::Gold, 0, 1);
+    game().Tap("StartButton");
+    game().Tap("StartButton");
+    game().RunFor(2);
+    EXPECT_EQ(Scenes::activeName(), GameManager::battleScene);
+    EXPECT_EQ(record().energy, energy - StaticDataManager::instance().GetStageData(0)->cost);
+}
+
+TEST_F(StageSelectTest, EveryTextFitsAndStaysInTheSafeAreaInEachLanguageVersionAndShape) {
+    const std::array<HeadlessDef, 5> devices{{
+        {{1080, 1920}, {}, SystemLanguage::English},
+        {{1080, 2400}, {0, 100, 0, 120}, SystemLanguage::Japanese},
+        {{1536, 2048}, {}, SystemLanguage::Korean},
+        {{540, 960}, {30, 40, 0, 60}, SystemLanguage::ChineseSimplified},
+        {{1920, 1080}, {}, SystemLanguage::ChineseTraditional},
+    }};
+    for (const HeadlessDef& device : devices) {
+        def.device = device;
+        def.game.artVersion = def.game.artVersion % 3 + 1;
+        LaunchWithProgress(20, 50);
+        for (const char* control : {"NextStage", "Chest4", "ChestInfoClose", "OptionsButton"}) {
+            Tap(control);
+            for (const TextReport& text : VisibleTexts()) {
+                EXPECT_FALSE(text.overflows || text.missingGlyphs > 0) << text.text;
+                EXPECT_EQ(text.rect.Intersection(Screen::safeArea()), text.rect) << text.text;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace crystalhold
