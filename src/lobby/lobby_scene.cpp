@@ -4,6 +4,9 @@
 #include "foundation/look/theme.h"
 #include "foundation/startup/game_manager.h"
 #include "foundation/toasts/toast_builder.h"
+#include "lobby/deck/deck_tab_builder.h"
+#include "lobby/deck/detail/item_popup_builder.h"
+#include "lobby/deck/merge/merge_popup_builder.h"
 #include "lobby/fly_in/fly_in_builder.h"
 #include "lobby/frame/frame_builder.h"
 #include "lobby/frame/navigation_canvas.h"
@@ -26,7 +29,7 @@ void BuildLobby(GameObject& scene) {
     };
     addTab("Store", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<PanelUI>(); });
 
-    addTab("Deck", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<PanelUI>(); });
+    addTab("Deck", BuildDeckTab);
 
     addTab("Stages", BuildStageTab);
     addTab("Challenge", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<ChallengePanelUI>(); });
@@ -35,6 +38,8 @@ void BuildLobby(GameObject& scene) {
     BuildTopBar(screen, navigation);
     BuildTabBar(screen, navigation);
 
+    BuildItemPopup(screen);
+    BuildMergePopup(screen);
     BuildOptionsPopup(screen);
 
     BuildFlyIn(scene);

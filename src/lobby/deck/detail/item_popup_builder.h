@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace crystalhold {
+
+void BuildItemPopup(Widget screen);
+
+}  // namespace crystalhold
