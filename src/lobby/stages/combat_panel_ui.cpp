@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/stage/stage_manager.h"
 #include "engine/core/log.h"
 #include "engine/text/format.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/links/battle_controls.h"
 #include "foundation/localisation/localize_data_manager.h"
 #include "foundation/record/user_play_model.h"
 #include "foundation/startup/game_manager.h"
@@ -90,7 +90,7 @@ Task<> CombatPanelUI::StartStage(int stage) {
     _starting = true;
     try {
         if (co_await StageController::StartStage(stage)) {
-            BattleControls::instance().SelectStage(stage);
+            StageManager::SetSelectedStageId(stage);
             GameManager::LoadBattleScene();
         }
     } catch (...) {
