@@ -47,6 +47,7 @@ WaveBonusSlot& BuildChest(Widget row, int index) {
     ready.object().SetSiblingIndex(0);
     Spinning(Icon(ready, "Fx/Rays", 250).Tint(Theme::current().gold), 8);
     Animated(ready.Child("Twinkle").At(anchor::topRight, {6, 10}, {64, 64}), "Fx/Twinkle", 0.12f);
+    Pulsing(Icon(ready, "Icon/Dot", 52).At(anchor::topLeft, {-8, 14}, {52, 52}), 1.2f, 0.9f);
     slot.readyObj = ready;
 
     const auto wave = static_cast<float>(WaveBonus::wavesPerChest * (index + 1));
@@ -69,7 +70,7 @@ void BuildRewardInfo(const TabSlot& tab, WaveBonus& bonus) {
                               .Bottom(226, 112)
                               .FitWidth()
                               .Row({.spacing = 14, .padding = {30, 12, 30, 0}});
-    bubble.Add<KeepInside>(tab.page.rect());
+    bubble.Add<KeepInside>(SafeColumn(front).Width(1040).rect());
     box.Child("Tail").At(anchor::top, {0, 126}, {56, 36}).Picture(UiSprite("Panel/BubbleTail"));
     for (int i = 0; i < maxRewardsInChest; ++i) bonus.rewardSlotList.push_back(RewardSlot(bubble, "Reward", 160));
 }
