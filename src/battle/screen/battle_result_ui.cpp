@@ -31,8 +31,9 @@ void BattleResultUI::OpenDefeated(int wave, const std::vector<Reward>& gained,
 
 void BattleResultUI::Open(bool victory, int wave, const std::vector<Reward>& gained,
                           const std::vector<Reward>& levelUpRewards) {
-    // The player can give up in the middle of a choice, whose cards would show through the shade.
+    // The stage can end in the middle of a choice or the tutorial, which would show through the shade.
     _stageMgr->ui->levelUpUI().Close();
+    _stageMgr->ui->inventoryUI().SetTutorial(false);
 
     object().SetActive(true);
     victoryImg->SetActive(victory);

@@ -62,7 +62,9 @@ protected:
     /// Takes a tower, and answers the name of its slot.
     std::string TakeTower() {
         game().Tap("RandomTower");
-        return (*std::ranges::find_if(ui().inventoryUI().slots, &BattleInventorySlot::hasTowerToPlace))->object().name();
+        return (*std::ranges::find_if(ui().inventoryUI().slots, &BattleInventorySlot::hasTowerToPlace))
+            ->object()
+            .name();
     }
 
     void Win() {
@@ -74,7 +76,7 @@ protected:
     static void GiveSpeedTalent() {
         const auto talents = StaticDataManager::instance().GetTalentDataList();
         const auto speed = std::ranges::find(talents, TalentOption::GameSpeed, &TalentStaticData::optionId);
-        UserPlayModel::main().AddTalent(speed->keyIndex);
+        UserPlayModel::main().SetTalents({speed->keyIndex});
         UserPlayModel::main().UpdateTalentStat();
     }
 
@@ -302,8 +304,8 @@ TEST_F(BattleScreenTest, AnAdThatIsClosedEarlyDoublesNothingAndCanBeWatchedAgain
 }
 
 TEST_F(BattleScreenTest, TheBarsKeepClearOfTheNexusAndTheCutOuts) {
-    for (const HeadlessDef& device : {HeadlessDef{}, HeadlessDef{{1080, 2400}, {0, 60, 0, 130}},
-                                      HeadlessDef{{1536, 2048}}}) {
+    for (const HeadlessDef& device :
+         {HeadlessDef{}, HeadlessDef{{1080, 2400}, {0, 60, 0, 130}}, HeadlessDef{{1536, 2048}}}) {
         SCOPED_TRACE(device.screenSize.y);
         def.device = device;
         LaunchToCards();

@@ -41,7 +41,7 @@ BattleInventorySlot* AddSlot(Widget row, int index) {
 
 TutorialFinger* AddFinger(Widget bar) {
     // The stroke is turned and stretched to lead from the bar up onto the floor, and the hand is set upright again.
-    constexpr float reach = 3;
+    constexpr float reach = 4;
     constexpr Vec2 fingertip{-17, 82};
     const float turn = 90 - AngleOf(TutorialFinger::stroke);
 

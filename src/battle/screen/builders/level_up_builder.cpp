@@ -10,7 +10,7 @@ constexpr int cardCount = 3;
 
 void AddBanner(Widget content) {
     const Widget place = content.Child("Heading").Top(380);
-    Rays(place, 820, Theme::current().gold);
+    Rays(place, 820);
     const Widget banner = SpringingUp(place.Child("Banner").Size(880, 380).Picture(UiSprite("Banner/LevelUp")));
     Caption(banner, "battle_choose_upgrade", Outlined(62)).Size(600, 90).Move(0, -60);
 }
@@ -26,10 +26,9 @@ LevelUpItemSlot* AddCard(Widget list, int index) {
     slot.gradeImg = frame;
     slot.iconImg = frame.Child("Icon").Inset(16, 16).Picture();
 
-    const Widget words = card.Child("Words").Inset({262, 34, 36, 26}).Column();
-    const TextStyle title = Outlined(48).Colored(Theme::current().gold).Aligned(anchor::left);
-    slot.nameText = Label(words, "Name", title).Height(66);
-    slot.infoText = Label(words, "Info", Inked(40).Aligned(anchor::left));
+    const Widget words = card.Child("Words").Inset({262, 40, 36, 28}).Column();
+    slot.nameText = Label(words, "Name", Inked(56).Aligned(anchor::left)).Height(76);
+    slot.infoText = Label(words, "Info", Inked(42).Colored(Theme::current().panelLight).Aligned(anchor::left));
     return &slot;
 }
 

@@ -17,7 +17,7 @@ Widget AddBanner(Widget place, const std::string& outcome, std::string titleKey)
 
 void AddOutcomes(Widget content, BattleResultUI& result) {
     const Widget won = content.Child("Won").Top(520);
-    Rays(won, 1100, Theme::current().gold);
+    Rays(won, 1100);
     result.victoryImg = AddBanner(won, "Victory", "battle_victory");
     result.defeatImg = AddBanner(content.Child("Lost").Top(520), "Defeat", "battle_defeat");
 }
@@ -44,8 +44,8 @@ void AddWave(Widget window, BattleResultUI& result, ResultWaveForm form) {
 ItemSlot* AddRewardSlot(Widget row, int index) {
     const Widget tile = SpringingUp(Panel(row, "Reward", PanelStyle::Light).Size(180, 216), 3 + index);
     auto& slot = tile.Add<ItemSlot>();
-    slot.icon = tile.Child("Icon").At(anchor::top, {0, -16}, {128, 128}).Picture();
-    slot.countText = Label(tile, "Amount", Outlined(44)).Bottom(54, 22).Inset(14, 0);
+    slot.icon = tile.Child("Icon").At(anchor::top, {0, -14}, {124, 124}).Picture();
+    slot.countText = Label(tile, "Amount", Outlined(44)).Bottom(54, 28).Inset(14, 0);
     return &slot;
 }
 
@@ -68,7 +68,7 @@ BattleResultUI& BuildResultPanel(Widget screen) {
     AddWave(window, result, ScreenStyle::current().resultWave);
     AddRewards(window, result);
 
-    IconButton(PushButton(content, "DoubleRewards", ButtonColor::Blue), "Icon/Video", "battle_double_loot")
+    IconButton(PushButton(content, "DoubleRewards", ButtonColor::Green), "Icon/Video", "battle_double_loot")
         .At(anchor::bottom, {0, 184}, {620, 156})
         .OnClick(result, &BattleResultUI::BackToLobbyWithAd);
     IconButton(PushButton(content, "BackToLobby", ButtonColor::Gold), "Icon/Home", "battle_to_lobby")

@@ -34,9 +34,9 @@ Widget SpringingUp(Widget widget, int turn) {
     return widget;
 }
 
-Widget Rays(Widget parent, float size, Color color) {
-    color.a = 0.35f;
-    return Spinning(Icon(parent, "Fx/Rays", size).Tint(color), 24);
+Widget Rays(Widget parent, float size) {
+    constexpr Color light{1, 0.96f, 0.8f, 0.4f};
+    return Spinning(Icon(parent, "Fx/Rays", size).Tint(light), 24);
 }
 
 Widget IconButton(Widget button, std::string_view icon, std::string key) {

@@ -27,7 +27,7 @@ Widget ShadedPanel(Widget screen, std::string name, int sortOrder);
 Widget SpringingUp(Widget widget, int turn = 0);
 
 /// Slowly turning beams of light, for the back of a banner.
-Widget Rays(Widget parent, float size, Color color);
+Widget Rays(Widget parent, float size);
 
 /// A push button with an icon before its localised text.
 Widget IconButton(Widget button, std::string_view icon, std::string key);

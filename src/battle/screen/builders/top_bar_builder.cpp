@@ -8,26 +8,25 @@
 namespace crystalhold {
 namespace {
 
-constexpr float margin = 20;
 constexpr float buttonSize = 108;
 
 void AddWave(Widget bar, TopUI& top, NumberForm form) {
-    const Widget pill = Panel(bar, "Wave", PanelStyle::Pill).At(anchor::left, {44, 0}, {276, 76});
-    Icon(pill, "Icon/Skull", 92).Left(92, -28);
-    const Widget room = pill.Child("Number").Inset({62, 4, 16, 4});
+    const Widget pill = Panel(bar, "Wave", PanelStyle::Pill).At(anchor::left, {48, 0}, {264, 68});
+    Icon(pill, "Icon/Skull", 80).Left(80, -26);
+    const Widget room = pill.Child("Number").Inset({52, 4, 16, 4});
     if (form == NumberForm::Text) {
         top.waveText = Label(room, "Text", Outlined(42));
         return;
     }
     room.Row({.spacing = 4});
-    Caption(room, "battle_wave", Outlined(32).Colored(Theme::current().soft)).FitWidth();
+    Caption(room, "battle_wave", Outlined(30).Colored(Theme::current().soft)).FitWidth();
     top.waveNumber = DigitNumber(room, 54);
 }
 
 void AddExpBar(Widget bar, TopUI& top, const ScreenStyle& style) {
-    constexpr int trackWidth = 456;
+    constexpr int trackWidth = 452;
     constexpr int fillInset = 5;
-    const Widget track = Bar(bar, "Exp", style.expColor).At(anchor::left, {474, 0}, {trackWidth, 56});
+    const Widget track = Bar(bar, "Exp", style.expColor).At(anchor::left, {468, 0}, {trackWidth, 56});
     top.expImg = FillOf(track);
     top.expText = Label(track, "Amount", Outlined(34));
     if (style.expBar == BarForm::Sized) {
@@ -37,7 +36,7 @@ void AddExpBar(Widget bar, TopUI& top, const ScreenStyle& style) {
 }
 
 void AddLevel(Widget bar, TopUI& top, NumberForm form) {
-    const Widget badge = SmallButton(bar, "Level", ButtonColor::Purple).At(anchor::left, {340, -2}, {156, 84});
+    const Widget badge = SmallButton(bar, "Level", ButtonColor::Purple).At(anchor::left, {330, -2}, {156, 80});
     top.topUIRoot = badge;
     if (form == NumberForm::Text) {
         top.levelText = Label(Face(badge), "Text", Outlined(42));
@@ -50,7 +49,7 @@ void AddLevel(Widget bar, TopUI& top, NumberForm form) {
 
 void AddSpeedButton(Widget bar, TopUI& top, SpeedForm form) {
     const Widget button = RoundButton(bar, "GameSpeed", ButtonColor::Blue, "Icon/Speed1")
-                              .At(anchor::right, {-margin, -buttonSize - 12}, Vec2(buttonSize))
+                              .At(anchor::right, {-12, -buttonSize - 22}, Vec2(buttonSize))
                               .OnClick(top, &TopUI::OnClickSpeedUp);
     const Widget icon = *button.object().Find("Icon");
     top.gameSpeedUpRoot = button;
@@ -68,16 +67,17 @@ void AddSpeedButton(Widget bar, TopUI& top, SpeedForm form) {
 TopUI& BuildTopBar(Widget screen, IngameOptionUI& options) {
     const ScreenStyle& style = ScreenStyle::current();
 
-    // Loose pieces instead of a panel, so that the monsters' gate shows between them.
-    const Widget bar = SafeColumn(screen).Child("TopBar").Top(buttonSize, 14);
-    bar.Add<Canvas>().sortOrder = layer::topBar;
-    auto& top = bar.Add<TopUI>();
+    // Low enough to leave the mouth of the monsters' gate in view.
+    const Widget panel = Panel(SafeColumn(screen), "TopBar", PanelStyle::Light).Top(124, 6).Inset(12, 0);
+    panel.Add<Canvas>().sortOrder = layer::topBar;
+    auto& top = panel.Add<TopUI>();
+    const Widget bar = panel.Child("Content").Inset({0, 12, 0, 0});
     AddWave(bar, top, style.wave);
     AddExpBar(bar, top, style);
     AddLevel(bar, top, style.level);
     AddSpeedButton(bar, top, style.speed);
-    RoundButton(bar, "Pause", ButtonColor::Dark, "Icon/Pause")
-        .At(anchor::right, {-margin, 0}, Vec2(buttonSize))
+    RoundButton(bar, "Pause", ButtonColor::Gold, "Icon/Pause")
+        .At(anchor::right, {-12, -2}, Vec2(buttonSize))
         .OnClick(options, &IngameOptionUI::Open);
     return top;
 }
