@@ -43,7 +43,12 @@ void Engine::RunFrame(float realSeconds) {
     Input::BeginFrame(_platform.PollEvents());
     RunScoped<PointerRouter>().Dispatch();
 
-    while (Time::NextFixedStep()) RunFixedStep();
+    _fixedStepsTime = {};
+    while (Time::NextFixedStep()) {
+        const auto start = std::chrono::steady_clock::now();
+        RunFixedStep();
+        _fixedStepsTime += std::chrono::steady_clock::now() - start;
+    }
     World::current().RunUpdates();
     FinishFrame();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -35,12 +36,16 @@ public:
     /// The picture of the scene as it stands, good until the next call. Drawing changes nothing in the game.
     const DrawList& Draw();
 
+    /// The real time that the last frame spent in fixed steps. For benchmarks: no rule may depend on it.
+    std::chrono::nanoseconds fixedStepsTime() const { return _fixedStepsTime; }
+
 private:
     static void RunFixedStep();
     static void FinishFrame();
 
     Platform& _platform;
     DrawList _drawList;
+    std::chrono::nanoseconds _fixedStepsTime{};
 };
 
 }  // namespace crystalhold

@@ -61,8 +61,8 @@ void BombObject::HurtMonsters(const HeldUpgrades& held) const {
 
 void BombObject::RallyTowers(const HeldUpgrades& held) const {
     for (Tower* tower : Utils::GetTowerListInRange(stageMgr(), transform().position(), _rallyRange)) {
-        tower->AddBuf(UnitBufType::AttackUp, UnitBufDupCategory::BombTower, held.Duration(Bomb_DmgUpBuf),
-                      held.Value(Bomb_DmgUpBuf) + held.Value(Bomb_DmgUpBufUp));
+        tower->AddBufWithEffect(UnitBufType::AttackUp, UnitBufDupCategory::BombTower, "AttackUpEffect",
+                                held.Duration(Bomb_DmgUpBuf), held.Value(Bomb_DmgUpBuf) + held.Value(Bomb_DmgUpBufUp));
     }
 }
 

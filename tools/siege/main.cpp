@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include "engine/io/temporary_folder.h"
+#include "engine/navigation/navigation.h"
+#include "siege/siege.h"
+
+namespace crystalhold {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Lets the crowd sort itself out and the pools fill before anything is measured.
+constexpr int warmUpFrames = 180;
+
+struct Options {
+    int monsters = 1000;
+    int steps = 1000;
+    GameOptions game;
+    std::filesystem::path shot;
+};
+
+struct Samples {
+    std::vector<double> step;
+    std::vector<double> navigation;
+    std::vector<double> frame;
+    std::vector<double> drawCalls;
+};
+
+double Quantile(std::vector<double> samples, double share) {
+    const auto nth = samples.begin() + std::lround(share * static_cast<double>(samples.size() - 1));
+    std::ranges::nth_element(samples, nth);
+    return std::round(*nth * 1000) / 1000;
+}
+
+long PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+/// A frame is shorter than a fixed step, so it holds one at most.
+void MeasureFrame(GameDriver& game, Samples& samples) {
+    const auto start = Clock::now();
+    game.RunFrames();
+    const std::size_t drawCalls = game.engine().Draw().batches().size();
+    const Milliseconds whole = Clock::now() - start;
+    const Milliseconds step = game.engine().fixedStepsTime();
+
+    samples.frame.push_back((whole - step).count());
+    samples.drawCalls.push_back(static_cast<double>(drawCalls));
+    if (step == Milliseconds::zero()) return;
+    samples.step.push_back(step.count());
+    samples.navigation.push_back(Navigation::current().lastStepTime().count());
+}
+
+nlohmann::ordered_json Run(Options options) {
+    const TemporaryFolder scratch;
+    options.game.dataDir = scratch.path();
+    GameDriver game({.game = options.game});
+    Siege siege(game, options.monsters);
+
+    for (int frame = 0; frame < warmUpFrames; ++frame) {
+        siege.Sustain();
+        game.RunFrames();
+    }
+    Samples samples;
+    while (std::ssize(samples.step) < options.steps) {
+        siege.Sustain();
+        MeasureFrame(game, samples);
+    }
+    const long peakRssMb = PeakResidentMegabytes();
+    if (!options.shot.empty()) game.Screenshot().SavePng(options.shot);
+
+    return {{"monsters", options.monsters},
+            {"stepMsMedian", Quantile(samples.step, 0.5)},
+            {"stepMsP99", Quantile(samples.step, 0.99)},
+            {"navigationMsMedian", Quantile(samples.navigation, 0.5)},
+            {"frameMsMedian", Quantile(samples.frame, 0.5)},
+            {"drawCalls", std::lround(Quantile(samples.drawCalls, 0.5))},
+            {"peakRssMb", peakRssMb}};
+}
+
+}  // namespace
+}  // namespace crystalhold
+
+int main(int argc, char** argv) {
+    crystalhold::Options options;
+    CLI::App app("Measures Crystalhold's battle with 30 towers and a crowd of monsters. See docs/tools.md.", "siege");
+    app.add_option("--monsters", options.monsters, "The size of the crowd (default: 1000)")
+        ->check(CLI::Range(0, 20000));
+    app.add_option("--steps", options.steps, "The fixed steps to measure (default: 1000)")->check(CLI::PositiveNumber);
+    app.add_option("--art-version", options.game.artVersion, "1, 2 or 3 (default)")->check(CLI::Range(1, 3));
+    app.add_option("--shot", options.shot, "Write a PNG of the last frame");
+    app.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        std::cout << crystalhold::Run(options).dump() << '\n';
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "siege: " << error.what() << '\n';
+        return 1;
+    }
+}
