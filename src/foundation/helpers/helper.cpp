@@ -38,8 +38,8 @@ Vec2 Helper::GetIntersectPoint(Vec2 pos, std::span<const Transform* const> corne
 bool Helper::IsInside(std::span<const Vec2> points, Vec2 v) {
     bool inside = false;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 to = points[i];
-        const Vec2 from = i == 0 ? points.back() : points[i - 1];
+        const Vec2& to = points[i];
+        const Vec2& from = i == 0 ? points.back() : points[i - 1];
         const bool spansRay = (to.y < v.y) != (from.y < v.y) && (to.x <= v.x || from.x <= v.x);
         if (spansRay && to.x + (v.y - to.y) / (from.y - to.y) * (from.x - to.x) < v.x) inside = !inside;
     }
