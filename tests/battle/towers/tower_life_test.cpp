@@ -99,20 +99,6 @@ TEST_F(TowerLifeTest, AShotThatLosesItsTargetOnlyBurstsIfItIsGas) {
     }
 }
 
-TEST_F(TowerLifeTest, TheBombExplodesOnceInEveryArtVersion) {
-    BeginWith({});
-    for (const char* version : {"Version1", "Version2", "Version3"}) {
-        SCOPED_TRACE(version);
-        AssetLoader::SetResourceVersion(version);
-        stage().poolMgr->GetPool(PoolObjectType::SpecialObject)->clear();
-        const MonsterUnit& monster = SpawnBy(Place(Kind::Bomb), {0, 3});
-        RunFor(13);
-        EXPECT_EQ(Lost(monster), 10);
-        EXPECT_EQ(stage().poolMgr->GetPool(PoolObjectType::SpecialObject)->at("BombObject").size(), 1U);
-        ClearField();
-    }
-}
-
 TEST_F(TowerLifeTest, ChainReactionsClearADenseCrowd) {
     const std::vector<Card> cards{{Flame_Explosion, 1}, {Freeze_SlowExplosion, 1}};
     BeginWith(cards);
@@ -132,7 +118,7 @@ TEST_F(TowerLifeTest, ChainReactionsClearADenseCrowd) {
     }
 }
 
-// What matters here is what the sanitizers see.
+// Beyond its assertion, this is for the sanitizers.
 TEST_F(TowerLifeTest, ATowerCanBeMovedAndRemovedAtAnyMomentOfItsWork) {
     BeginWith(AllCards(), 2);
     Take(AllCards());
@@ -230,6 +216,19 @@ TEST_F(TowerLifeTest, AHeadFacesItsEightSectorsAndMirrorsTheRightOnes) {
         EXPECT_EQ(head.spriteRoot->localScale().x, sector.scaleX);
     }
 }
+
+class BombVersionTest : public TowerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BombVersionTest, ExplodesOnceAndReturnsToItsPool) {
+    AssetLoader::SetResourceVersion(GetParam());
+    BeginWith({});
+    const MonsterUnit& monster = SpawnBy(Place(Kind::Bomb), {0, 3});
+    RunFor(13);
+    EXPECT_EQ(Lost(monster), 10);
+    EXPECT_EQ(stage().poolMgr->GetPool(PoolObjectType::SpecialObject)->at("BombObject").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BombVersionTest, testing::Values("Version1", "Version2", "Version3"));
 
 }  // namespace
 
