@@ -7,8 +7,8 @@
 namespace crystalhold {
 namespace {
 
-/// World units. Wider than the picture, so that walking past is enough.
-constexpr float pickUpRadius = 0.45f;
+/// World units. Wide enough that what a flier drops in the middle of a tower can be taken from its edge.
+constexpr float pickUpRadius = 0.55f;
 
 void BuildDrop(GameObject& root, const std::string& path) {
     root.Add<SortingGroup>(orders::standing);

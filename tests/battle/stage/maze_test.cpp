@@ -2,6 +2,7 @@
 
 #include "battle/battle_test.h"
 #include "battle/map/map_manager.h"
+#include "battle/stage/enemy_goal_trigger.h"
 #include "battle/stage/tower_manager.h"
 
 namespace crystalhold {
@@ -10,10 +11,14 @@ namespace {
 /// A building of two cells by two that leaves monsters alone.
 constexpr int block = 13;
 
+/// A boss that walks as if it were slowed.
+constexpr int crawler = 3;
+
 class MazeTest : public BattleTest {
 protected:
     MazeTest() {
         tables["Character"] = R"([{"keyIndex":0,"hp":200},{"keyIndex":1,"hp":1000000}])";
+        AddRows("Monster", R"({"keyIndex":3,"resource":"Ogre","hp":1,"speed":0.4,"attackSpd":1,"attackRange":1})");
         Begin();
     }
 
@@ -58,6 +63,26 @@ TEST_F(MazeTest, ACrowdWindsThroughGapsOfOneCellAndSpreadsRoundTheNexus) {
             crowd, [a](const MonsterUnit* b) { return a != b && glm::distance(CellOf(*a), CellOf(*b)) < 0.15f; });
     };
     EXPECT_LT(std::ranges::count_if(crowd, isStacked), 8);
+}
+
+TEST_F(MazeTest, LargeSlowMonstersDoNotJamAGap) {
+    BuildBarrier(-6, 6);
+    BuildBarrier(-7, 3);
+
+    EXPECT_TRUE(PassRow(SpawnCrowd(crawler, 12), 2, 70)) << "one alone takes 47 seconds";
+}
+
+TEST_F(MazeTest, AGoalTriggerAnnouncesEachMonsterOnceAndNobodyElse) {
+    GameObject& goal = GameObject::Create("Goal");
+    goal.transform().SetPosition(hero().GetPosition());
+    goal.Add<BoxCollider>(Vec2{20, 1}).SetMask(allLayers);
+    const auto entered = std::make_shared<std::vector<MonsterUnit*>>();
+    goal.Add<EnemyGoalTrigger>().OnEnter.Bind([entered](MonsterUnit& monster) { entered->push_back(&monster); });
+    MonsterUnit& monster = Spawn(flier, {5, -5});
+
+    RunFor(3);
+
+    EXPECT_EQ(*entered, std::vector{&monster});
 }
 
 TEST_F(MazeTest, FliersCrossTowersInAStraightLine) {

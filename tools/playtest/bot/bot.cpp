@@ -58,7 +58,9 @@ void Bot::Play(float realSeconds) {
     const double deadline = Time::realTime() + realSeconds;
     const auto isPlaying = [&stage] { return stage != nullptr && stage->isPlaying(); };
     _unplaceable.clear();
+    LetGo();
     _simulation.RunFrames();
+    if (const auto resume = FindControl("Resume"); resume && resume->tapPoint) _simulation.Tap(*resume->tapPoint);
     while (isPlaying() && Time::realTime() < deadline) {
         if (stage->ui->levelUpUI().isOpened()) {
             ChooseCard(*stage);

@@ -1,6 +1,7 @@
 #include "playtest/bot/placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "battle/map/map_manager.h"
@@ -24,6 +25,13 @@ constexpr float detourWorth = 4;
 
 /// The cells of route through its area at which a tower is worth its power.
 constexpr float typicalExposure = 6;
+
+/// The walls of a winding maze, in the order of building. Each leaves a gap at one side, and a corridor two rows high.
+const std::array<CellBounds, 4> barriers{
+    {{{-7, -3}, {5, -1}}, {{-5, 1}, {7, 3}}, {{-5, -7}, {7, -5}}, {{-7, 5}, {5, 7}}}};
+
+/// What a tower gains, in multiples of its power, by standing wholly in the barrier that is being built.
+constexpr float barrierWorth = 3;
 
 /// A piece of a route, and the cells that the average monster walks on it.
 struct Traffic {
@@ -87,6 +95,24 @@ float WorthOf(const std::vector<Emplacement>& layout, const std::vector<Traffic>
     return worth;
 }
 
+/// The first barrier that still has room for the tower. Half a wall makes no detour yet, so without a plan it would
+/// never be begun.
+CellBounds BarrierUnderway(const MapManager& map, const TowerStaticData& data) {
+    if (data.tileType != TowerTileType::Building) return {};
+    for (const CellBounds& barrier : barriers) {
+        for (int x = barrier.min.x; x + data.column <= barrier.max.x; ++x) {
+            if (map.CanBuild(data.tileType, {x, barrier.min.y}, data.size())) return barrier;
+        }
+    }
+    return {};
+}
+
+/// Whether the footprint lies in the barrier and adjoins something solid there, so that it leaves no hole.
+bool Extends(const CellBounds& barrier, const CellBounds& footprint, const PathMap& ground) {
+    return barrier.Contains(footprint.min) && barrier.Contains(footprint.max - 1) &&
+           (ground.IsCollision(footprint.min - Vec2i{1, 0}) || ground.IsCollision({footprint.max.x, footprint.min.y}));
+}
+
 }  // namespace
 
 PathMap WalkableGround(const StageManager& stage) {
@@ -110,6 +136,7 @@ std::optional<Vec2i> BestSpot(const StageManager& stage, const TowerModel& tower
     }
     layout.emplace_back();
 
+    const CellBounds barrier = BarrierUnderway(map, data);
     std::optional<Vec2i> best;
     float bestWorth = 0;
     const CellBounds withWalls{ground.cellBounds().min - Vec2i{1, 0}, ground.cellBounds().max + Vec2i{1, 0}};
@@ -119,7 +146,8 @@ std::optional<Vec2i> BestSpot(const StageManager& stage, const TowerModel& tower
         PathMap maze = ground;
         for (const Vec2i& cell : SolidPart(data, pos).Cells()) maze.SetCollision(cell, true);
         layout.back() = Emplace(tower, pos);
-        const float worth = WorthOf(layout, TrafficOver(maze, nexus));
+        float worth = WorthOf(layout, TrafficOver(maze, nexus));
+        if (Extends(barrier, Footprint(pos, data.size()), ground)) worth += barrierWorth * PowerOf(tower);
         if (!best || worth > bestWorth) {
             best = pos;
             bestWorth = worth;
