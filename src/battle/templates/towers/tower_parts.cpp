@@ -11,7 +11,7 @@ namespace crystalhold {
 namespace {
 
 constexpr Vec2 headPosition{0, 0.24f};
-constexpr float previewOpacity = 0.85f;
+constexpr float previewOpacity = 0.72f;
 
 /// In cells. A log in the next lane passes a body that is this much smaller than its footprint.
 constexpr float bodyClearance = 0.3f;
