@@ -73,6 +73,13 @@ Widget Amount(Widget parent, std::string name, const Sprite* icon, float fontSiz
     return row;
 }
 
+Widget Counter(Widget parent, std::string name, const Sprite* icon, Vec2 size) {
+    const Widget pill = Panel(parent, std::move(name), PanelStyle::Pill).Size(size.x, size.y);
+    pill.Child("Icon").At(anchor::left, {-8, 0}, Vec2(size.y + 10)).Picture(icon);
+    Label(pill, "Value", Outlined(40)).Inset({size.y + 4, 10, 26, 10});
+    return pill;
+}
+
 Widget Panel(Widget parent, std::string name, PanelStyle style) {
     return parent.Child(std::move(name)).Sliced(Pick("Panel", panelNames, style));
 }

@@ -39,6 +39,9 @@ Widget Icon(Widget parent, std::string_view sprite, float size);
 /// An icon with a text after it, centred together: a price or an amount. It converts to either.
 Widget Amount(Widget parent, std::string name, const Sprite* icon, float fontSize);
 
+/// A number in a sunken pill, with an icon over its left end. It converts to the text.
+Widget Counter(Widget parent, std::string name, const Sprite* icon, Vec2 size);
+
 Widget Panel(Widget parent, std::string name, PanelStyle style);
 
 /// A heading, 128 high. It converts to its text and its image.

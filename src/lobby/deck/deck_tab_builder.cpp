@@ -26,9 +26,8 @@ struct WornItem {
 
 WornItem BuildWornItem(Widget place, std::string name, std::string_view placeholder, PropertyType stat) {
     const Widget slot = EquipSlot(place, std::move(name), {.width = 210, .marksUse = false}).Move(0, 44);
-    const Widget pill = Panel(place, "Stat", PanelStyle::Pill).Size(240, 72).Move(0, -116);
-    pill.Child("Icon").At(anchor::left, {-14, 0}, {84, 84}).Picture(AssetLoader::LoadPropertyIcon(stat));
-    return {slot, Icon(slot, placeholder, 130), Label(pill, "Value", Outlined(42)).Inset({70, 8, 22, 8})};
+    const Widget counter = Counter(place, "Stat", AssetLoader::LoadPropertyIcon(stat), {230, 72}).Move(0, -116);
+    return {slot, Icon(slot, placeholder, 130), counter};
 }
 
 void BuildHero(Widget area, EquipPanelUI& panel) {
@@ -65,11 +64,11 @@ void BuildDeck(Widget shelf, EquipPanelUI& panel) {
 
 /// One half of the switch between the lists. Answers what shows while it is the chosen one.
 Widget ListTab(Widget bar, std::string name, std::string key, EquipPanelUI& panel, bool isEquip) {
-    const Widget tab = bar.Child(std::move(name)).Width(256).Sliced(UiSprite("Panel/Tab")).OnClick([&panel, isEquip] {
+    const Widget tab = bar.Child(std::move(name)).Width(244).Sliced(UiSprite("Panel/Tab")).OnClick([&panel, isEquip] {
         if (panel.isEquip() != isEquip) panel.OnClickInventoryType();
     });
     const Widget chosen = tab.Child("Chosen").Sliced(UiSprite("Panel/TabSelected"));
-    Caption(tab, std::move(key), Outlined(40)).Inset({20, 22, 20, 16});
+    Caption(tab, std::move(key), Outlined(38)).Inset({24, 22, 24, 16});
     return chosen;
 }
 
@@ -86,7 +85,7 @@ void BuildInventory(Widget area, EquipPanelUI& panel) {
     panel.sortText = SortButton(bar, "SortButton").Move(0, 10).OnClick(panel, &EquipPanelUI::OnClickSort);
 
     const Widget lists =
-        Panel(area, "Lists", PanelStyle::Dark).Inset({.top = 104}).Child("Window").Inset({12, 22, 12, 10});
+        Panel(area, "Lists", PanelStyle::Dark).Inset({.top = 104}).Child("Window").Inset({12, 30, 12, 12});
     panel.equipListUI = EquipList(lists, "EquipList", tileWidth);
     panel.towerListUI = TowerList(lists, "TowerList", tileWidth).Hidden();
 }

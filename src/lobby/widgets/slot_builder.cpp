@@ -19,10 +19,10 @@ Widget AddFrame(Widget tile, float width) {
     return frame;
 }
 
-Widget Cover(Widget frame, std::string name, std::string_view icon, float width) {
+Widget Cover(Widget frame, std::string name, std::string_view icon, float iconSize, float width) {
     const Widget cover = Panel(frame, std::move(name), PanelStyle::White).Inset(width * 0.02f, width * 0.02f);
     cover.Tint(Theme::current().ink.WithAlpha(0.62f)).As<Image>().borderScale = width / 160;
-    Icon(cover, icon, width * 0.5f);
+    Icon(cover, icon, iconSize);
     return cover.Hidden();
 }
 
@@ -30,8 +30,8 @@ void AddMarks(Widget tile, Widget frame, const SlotDef& def, std::string_view us
     SlotUI& slot = tile.As<SlotUI>();
     const float badge = def.width * 0.33f;
     if (def.marksUse) slot.equipedObj = Icon(frame, useIcon, badge).At(anchor::topRight, {6, 6}, Vec2(badge)).Hidden();
-    slot.disabledObj = Cover(frame, "Blocked", "Icon/Lock", def.width);
-    slot.checkObj = Cover(frame, "Checked", "Icon/Tick", def.width);
+    slot.disabledObj = Cover(frame, "Blocked", "Icon/Lock", badge, def.width);
+    slot.checkObj = Cover(frame, "Checked", "Icon/Tick", def.width * 0.6f, def.width);
     slot.selecteObj = Pulsing(Panel(frame, "Selected", PanelStyle::Selection).Inset(-10, -10), 1.04f, 0.8f).Hidden();
 
     if (!def.tappable) return;

@@ -44,6 +44,11 @@ void ScrollView::CenterOn(const RectTransform& descendant) {
     SetOffset(_offset - Forwards(fromCenter));
 }
 
+void ScrollView::Rewind() {
+    _velocity = 0;
+    MoveTo(0);
+}
+
 void ScrollView::LateUpdate() {
     if (_dragging) return;
     _velocity *= Decay(overshoot() != 0 ? brakingBeyondEnd : coastingDrag);

@@ -20,6 +20,9 @@ public:
     void SetOffset(float offset);
     void CenterOn(const RectTransform& descendant);
 
+    /// Jumps to the top or left end, which takes no layout however long the content is.
+    void Rewind();
+
 private:
     void LateUpdate() override;
     void OnDisable() override { _dragging = false; }

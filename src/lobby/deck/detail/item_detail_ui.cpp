@@ -27,9 +27,6 @@ void ItemDetailUI::ShowEquipped(bool equipped) {
     unequipBtn->object().SetActive(equipped);
 }
 
-// These are routines, which end when the popup changes views: the two views share one banner, and a late answer must
-// neither draw over the other view nor close it. The request itself runs on.
-
 void ItemDetailUI::ChangeLoadout(Task<> request) {
     StartRoutine(CloseAfter(std::move(request)));
     AudioManager::Play(AudioManager::Clcik);

@@ -36,6 +36,9 @@ void ItemInfoPopupUI::Open(bool forTower) {
 
 void ItemInfoPopupUI::Close() {
     _canvas->SetEnabled(false);
+    // A late answer must not close, or draw over, what the player opens next. Its request runs on.
+    equipDetailUI->StopAllRoutines();
+    towerDetailUI->StopAllRoutines();
     AudioManager::Play(AudioManager::Clcik2);
 }
 

@@ -18,14 +18,6 @@ namespace {
 
 constexpr SlotDef portrait{.width = 240, .tappable = false, .marksUse = false};
 
-/// An icon and a number in a sunken box. It converts to the number's text.
-Widget Figure(Widget parent, std::string name, PropertyType icon, Vec2 size) {
-    const Widget box = Panel(parent, std::move(name), PanelStyle::Pill).Size(size.x, size.y);
-    box.Child("Icon").At(anchor::left, {-6, 0}, Vec2(size.y + 8)).Picture(AssetLoader::LoadPropertyIcon(icon));
-    Label(box, "Value", Outlined(40)).Inset({size.y + 6, 10, 26, 10});
-    return box;
-}
-
 /// Puts the name and the description beside the tile. Answers the box of the main stat.
 Widget BuildHeader(const PopupFrame& popup, Widget header, Widget tile, ItemDetailUI& view) {
     view.popupGradeImage = popup.title;
@@ -36,13 +28,13 @@ Widget BuildHeader(const PopupFrame& popup, Widget header, Widget tile, ItemDeta
     view.equipSlot->nameText = Label(words, "Name", Outlined(54).Aligned(anchor::left)).Top(68);
     const TextStyle description = Inked(34).Colored(Theme::current().soft).Aligned(anchor::topLeft);
     view.equipSlot->descText = Label(words, "Description", description).Inset({.bottom = 76, .top = 74});
-    return Figure(words, "Stat", PropertyType::ATK, {280, 70}).Bottom(70).Left(280);
+    return Counter(words, "Stat", AssetLoader::LoadPropertyIcon(PropertyType::ATK), {280, 70}).Bottom(70).Left(280);
 }
 
 /// Adds the price and the four buttons. Answers the row of the price, which starts with the gold.
 Widget BuildActions(Widget column, ItemDetailUI& view, std::string equipKey, std::string unequipKey) {
     const Widget price = column.Child("Price").Height(72).Row({.spacing = 28});
-    const Widget gold = Figure(price, "Gold", PropertyType::Gold, {410, 72});
+    const Widget gold = Counter(price, "Gold", AssetLoader::LoadPropertyIcon(PropertyType::Gold), {410, 72});
     view.requireGoldRoot = gold;
     view.requireGoldText = gold;
 
@@ -87,7 +79,7 @@ EquipDetailUI& BuildEquipDetail(const PopupFrame& popup) {
     BuildOptions(Panel(column, "Options", PanelStyle::Inset), view);
 
     const Widget price = BuildActions(column, view, "item_equip", "item_unequip");
-    const Widget scrolls = Figure(price, "Scrolls", PropertyType::Scroll, {410, 72});
+    const Widget scrolls = Counter(price, "Scrolls", AssetLoader::LoadPropertyIcon(PropertyType::Scroll), {410, 72});
     view.requireScrollRoot = scrolls;
     view.requireScrollText = scrolls;
     return view;

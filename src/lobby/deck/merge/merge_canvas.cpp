@@ -47,7 +47,7 @@ void MergeCanvas::Init() {
     mergeEffect->SetActive(false);
     UpdateUI();
     equipListUI->SetEnabled(true);
-    listView->SetOffset(0);
+    listView->Rewind();
 }
 
 void MergeCanvas::Close() {
@@ -63,7 +63,7 @@ void MergeCanvas::OnClickEquipSlot(SlotUI& slot) {
     UpdateUI();
 
     // The materials that fit have just moved to the head of the list.
-    if (item == _selection.mainItem() && _selection.canRise()) listView->SetOffset(0);
+    if (item == _selection.mainItem() && _selection.canRise()) listView->Rewind();
 }
 
 void MergeCanvas::OnClickSort() {

@@ -25,12 +25,21 @@ int MostMaterials() {
     return most;
 }
 
+/// It fades as it ends, because a clip's last frame stays.
+Widget BuildBurst(Widget stand) {
+    const Widget burst =
+        Animated(stand.Child("Burst").Size(520, 520), "Fx/Burst", 0.06f, 1).Tint(Theme::current().gold);
+    burst.Group().Animate("Fade", {{AnimationTrack::Alpha(burst.object(), {{0, 1}, {0.4f, 1}, {0.55f, 0}})}});
+    burst.As<Animator>().initialState = "Fade";
+    return burst.Hidden();
+}
+
 void BuildPreview(Widget area, MergeCanvas& view) {
     const Theme& theme = Theme::current();
     const Widget stand = area.Child("Result").Left(290);
     view.slotBackcgroundEffectObj = Spinning(Icon(stand, "Fx/Rays", 400).Tint(theme.gold), 10);
     view.resultEquipSlot = EquipSlot(stand, "MergeResult", {.width = 220, .tappable = false, .marksUse = false});
-    view.mergeEffect = Animated(stand.Child("Burst").Size(520, 520), "Fx/Burst", 0.06f, 1).Tint(theme.gold).Hidden();
+    view.mergeEffect = BuildBurst(stand);
 
     const Widget words = Panel(area, "Words", PanelStyle::Inset).Inset({.left = 300});
     view.pickHint = Caption(words, "merge_pick_hint", Inked(38).Colored(theme.soft)).Inset(36, 20);
