@@ -214,13 +214,17 @@ TEST_F(DeckTest, AThousandItemsScrollAndRedrawWithinAFrame) {
     constexpr double frameMilliseconds = 1000.0 / 60;
     const std::vector<int> first = Tiles("Item");
     const Vec2 list = GameDriver::PointOf(Format("Item{0}", first.back()));
-    ExpectFasterThan(frameMilliseconds, [&] { game().TurnWheel(list, -20); });
+    ExpectFasterThan(frameMilliseconds, [&] {
+        game().TurnWheel(list, -20);
+        game().engine().Draw();
+    });
     game().RunFor(1);
     EXPECT_THAT(Tiles("Item"), testing::Not(testing::Contains(first.front())));
 
     const auto redraw = [this] {
         EventNotification::NotifyEquipChanged();
         game().RunFrames();
+        game().engine().Draw();
     };
     ExpectFasterThan(frameMilliseconds, redraw);
     Tap("OpenMerge");

@@ -25,8 +25,8 @@ struct WornItem {
 };
 
 WornItem BuildWornItem(Widget place, std::string name, std::string_view placeholder, PropertyType stat) {
-    const Widget slot = EquipSlot(place, std::move(name), {.width = 210, .marksUse = false}).Move(0, 44);
-    const Widget counter = Counter(place, "Stat", AssetLoader::LoadPropertyIcon(stat), {230, 72}).Move(0, -116);
+    const Widget slot = EquipSlot(place, std::move(name), {.width = 210, .marksUse = false}).Move(0, 62);
+    const Widget counter = Counter(place, "Stat", AssetLoader::LoadPropertyIcon(stat), {230, 72}).Move(0, -94);
     return {slot, Icon(slot, placeholder, 130), counter};
 }
 
@@ -56,10 +56,10 @@ void BuildDeck(Widget shelf, EquipPanelUI& panel) {
             TowerSlot(row, Format("DeckSlot{0}", index), {.width = tileWidth, .marksUse = false}));
     }
 
-    const Widget hint = Panel(shelf, "SwapHint", PanelStyle::Paper).At(anchor::top, {0, 104}, {760, 104});
+    const Widget hint = Panel(shelf, "SwapHint", PanelStyle::Paper).At(anchor::top, {0, 82}, {760, 100});
     hint.Child("Tail").At(anchor::bottom, {0, -22}, {56, 36}).Picture(UiSprite("Panel/BubbleTail"));
     Caption(hint, "deck_swap_hint", Inked(42)).Inset({32, 24, 32, 12});
-    panel.swapHint = Bobbing(hint, 10, 1).Hidden();
+    panel.swapHint = Bobbing(hint, 6, 1).Hidden();
 }
 
 /// One half of the switch between the lists. Answers what shows while it is the chosen one.

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/startup/game_manager.h"
 #include "lobby/deck/inventory/equip_list_ui.h"
 #include "lobby/widgets/slot_ui.h"
 #include "progression/controllers/equip_controller.h"
@@ -41,6 +42,12 @@ void MergeCanvas::Awake() {
     equipListUI->SetCheck([this](const EquipModel& item) { return _selection.Holds(item); });
 }
 
+Task<> MergeCanvas::PrepareList() const {
+    // Making a thousand tiles takes several frames' time, which nobody notices while the lobby loads.
+    co_await GameManager::WaitForInit();
+    equipListUI->OnEquipChanged();
+}
+
 void MergeCanvas::Init() {
     _canvas->SetEnabled(true);
     _selection = {};
@@ -52,7 +59,6 @@ void MergeCanvas::Init() {
 
 void MergeCanvas::Close() {
     _canvas->SetEnabled(false);
-    // Or every change of an item would redraw a second list, which nobody sees.
     equipListUI->SetEnabled(false);
     AudioManager::Play(AudioManager::Clcik2);
 }

@@ -31,7 +31,7 @@ public:
     GameObject* mergeButton = nullptr;
     GameObject* mergeEffect = nullptr;  ///< Plays whenever it is activated.
     Text* sortText = nullptr;
-    EquipListUI* equipListUI = nullptr;
+    EquipListUI* equipListUI = nullptr;  ///< Enabled, and so following the record, only while the popup is open.
     ScrollView* listView = nullptr;
 
     static MergeCanvas* Instance();
@@ -47,7 +47,9 @@ public:
 
 private:
     void Awake() override;
+    void Start() override { StartTask(PrepareList()); }
 
+    Task<> PrepareList() const;
     void ShowPlaces();
     void ShowPreview();
     Task<> Merge();
