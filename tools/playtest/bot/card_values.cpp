@@ -20,6 +20,9 @@ constexpr float customGain = 0.3f;
 /// Each tower on the map leaves the next one a place that is this much worse.
 constexpr float crowding = 0.03f;
 
+/// The first tower of a kind also brings that kind's upgrades into the draw, so the whole deck comes first.
+constexpr float firstOfKindValue = 200;
+
 /// Of an upgrade that only helps to survive.
 constexpr float safetyValue = 5;
 
@@ -37,10 +40,13 @@ float ValueOfNewTower(const StageManager& stage, int towerId) {
 
 float ValueOfTowerCard(const StageManager& stage, const BattleUpgrade& card) {
     const int towerId = card.data->towerId;
-    if (card.data->ability == UpgradeAbilityType::AddTower) return ValueOfNewTower(stage, towerId);
-
     const auto isOfKind = [towerId](const Tower* tower) { return tower->data().keyIndex == towerId; };
     const auto placed = static_cast<float>(std::ranges::count_if(stage.towerMgr->towerList(), isOfKind));
+    if (card.data->ability == UpgradeAbilityType::AddTower) {
+        const bool isFirst = placed == 0 && !stage.player().inventory.TowerExists(towerId);
+        return ValueOfNewTower(stage, towerId) + (isFirst ? firstOfKindValue : 0);
+    }
+
     const float gain = card.data->ability == UpgradeAbilityType::Custom ? customGain : card.value();
     return UpgradedPower(stage.player(), towerId) * placed * gain;
 }
