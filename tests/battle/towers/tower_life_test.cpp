@@ -3,6 +3,7 @@
 #include "battle/projectiles/towers/thunder_projectile.h"
 #include "battle/stage/enemy_manager.h"
 #include "battle/stage/tower_manager.h"
+#include "battle/towers/ranged/minigun_tower.h"
 #include "battle/towers/ranged/thunder_tower.h"
 #include "battle/towers/renderers/direction8_renderer.h"
 #include "battle/towers/tower_test.h"
@@ -157,6 +158,17 @@ TEST_F(TowerLifeTest, ShotsAndBurnsOutliveTheirTower) {
     RunFor(3);
     EXPECT_EQ(Lost(shotAt), 10);
     EXPECT_EQ(Lost(burning), 30);
+}
+
+TEST_F(TowerLifeTest, AnInstantMinigunHitsWithoutABullet) {
+    BeginWith({});
+    auto& gun = dynamic_cast<MinigunTower&>(Place(Kind::Minigun));
+    gun.attackType = MinigunTower::AttackType::Instant;
+    const MonsterUnit& monster = SpawnBy(gun, {0, 6});
+    RunFor(0.1f);
+    EXPECT_EQ(Lost(monster), 10);
+    RunFor(1);
+    EXPECT_EQ(Lost(monster), 10);
 }
 
 TEST_F(TowerLifeTest, TheBallOfLightningLeapsToTheNearestUntilItsCountIsReached) {
