@@ -1,6 +1,8 @@
 #include "lobby/lobby_link.h"
 
 #include "lobby/fly_in/reward_object_manager.h"
+#include "lobby/store/energy_purchase_canvas.h"
+#include "lobby/talents/talent_info_popup.h"
 
 namespace crystalhold {
 
@@ -10,6 +12,14 @@ bool LobbyLink::canDropRewards() const {
 
 void LobbyLink::DropReward(const Reward& reward) {
     if (RewardObjectManager* flyIn = RewardObjectManager::Instance()) flyIn->DropReward(reward);
+}
+
+void LobbyLink::OpenEnergyPopup() {
+    if (EnergyPurchaseCanvas* popup = EnergyPurchaseCanvas::Instance()) popup->Open();
+}
+
+void LobbyLink::CloseTalentPopup() {
+    if (TalentInfoPopup* popup = TalentInfoPopup::instance()) popup->Close();
 }
 
 }  // namespace crystalhold

@@ -9,6 +9,8 @@ class LobbyLink final : public LobbyReactions {
 public:
     bool canDropRewards() const override;
     void DropReward(const Reward& reward) override;
+    void OpenEnergyPopup() override;
+    void CloseTalentPopup() override;
 };
 
 }  // namespace crystalhold

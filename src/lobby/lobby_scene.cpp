@@ -14,6 +14,8 @@
 #include "lobby/lobby_link.h"
 #include "lobby/options/options_builder.h"
 #include "lobby/stages/stage_tab_builder.h"
+#include "lobby/store/store_builder.h"
+#include "lobby/talents/talent_builder.h"
 
 namespace crystalhold {
 namespace {
@@ -27,19 +29,20 @@ void BuildLobby(GameObject& scene) {
         PanelUI& panel = build(AddTabSlot(screen, navigation, std::move(name)));
         navigation.navigationPanels.back()->panel = &panel;
     };
-    addTab("Store", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<PanelUI>(); });
-
+    addTab("Store", BuildStoreTab);
     addTab("Deck", BuildDeckTab);
-
     addTab("Stages", BuildStageTab);
     addTab("Challenge", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<ChallengePanelUI>(); });
-    addTab("Talents", [](const TabSlot& tab) -> PanelUI& { return tab.page.Add<PanelUI>(); });
+    addTab("Talents", BuildTalentTab);
 
     BuildTopBar(screen, navigation);
     BuildTabBar(screen, navigation);
 
     BuildItemPopup(screen);
     BuildMergePopup(screen);
+    BuildSummonReveal(screen);
+    BuildEnergyPopup(screen);
+    BuildTalentPopup(screen);
     BuildOptionsPopup(screen);
 
     BuildFlyIn(scene);

@@ -1,0 +1,56 @@
+#include "lobby/store/store_card.h"
+
+#include "engine/text/format.h"
+#include "foundation/assets/asset_loader.h"
+#include "foundation/look/theme.h"
+#include "lobby/widgets/scroll_rect_btn.h"
+
+namespace crystalhold {
+namespace {
+
+Widget Cover(Widget parent, std::string_view icon) {
+    const Widget cover = Panel(parent, "Cover", PanelStyle::White).Inset(4, 4);
+    cover.Tint(Theme::current().ink * Color{1, 1, 1, 0.72f}).BlockPointer().Hidden();
+    Icon(cover, icon, 116).Move(0, 42);
+    Label(cover, "Text", Outlined(46)).Size(280, 60).Move(0, -52);
+    return cover;
+}
+
+}  // namespace
+
+StoreCard BuildStoreCard(Widget parent, std::string name, ButtonColor priceColor) {
+    const Widget root = parent.Child(name + "Place");
+    const Widget button = Panel(root, std::move(name), PanelStyle::Card);
+    button.Add<ScrollRectBtn>();
+
+    const Widget title = Label(button, "Title", Inked(36)).Top(50, 20).Inset(26, 0);
+    const Widget well = Panel(button, "Well", PanelStyle::PaperInset).Inset({26, 126, 26, 74});
+    const Widget goods = well.Child("Goods");
+    const Widget count = Label(well, "Count", Outlined(42).Aligned(anchor::right)).Bottom(52, 4).Inset(14, 0);
+    const Widget tag = SmallButton(button, "PriceTag", priceColor).Bottom(88, 30).Inset(26, 0);
+    return {root, button, title, goods, count, Amount(Face(tag), "Price", nullptr, 40)};
+}
+
+StoreCard BuildPackCard(Widget parent, std::string name, ButtonColor priceColor, std::string titleKey,
+                        std::string_view picture, int amount) {
+    const StoreCard card = BuildStoreCard(parent, std::move(name), priceColor);
+    Localize(card.title, std::move(titleKey));
+    card.goods.Inset(6, 6).Picture(UiSprite(picture));
+    card.count.As<Text>().SetText(Format("x{0}", amount));
+    return card;
+}
+
+void PriceAsAd(const StoreCard& card) {
+    card.price.As<Image>().sprite = AssetLoader::LoadPropertyIcon(PropertyType::AD);
+    Localize(card.price, "outgame_free");
+}
+
+Widget SoldCover(Widget parent, std::string key) {
+    return Localize(Cover(parent, "Icon/Tick"), std::move(key));
+}
+
+Widget CooldownCover(Widget parent) {
+    return Cover(parent, "Icon/Clock");
+}
+
+}  // namespace crystalhold
