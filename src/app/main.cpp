@@ -9,7 +9,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/render_device.h"
-#include "engine/text/format.h"
+#include "foundation/assets/asset_loader.h"
 
 namespace crystalhold {
 namespace {
@@ -38,9 +38,7 @@ int Play(GameOptions options) {
 
     Engine engine(platform, {.version = std::string(GameVersion()), .seed = std::random_device()()});
     StartGame(options);
-    if (const Sprite* icon = Sprites::Load(Format("Version{0}/Ui/WindowIcon", options.artVersion))) {
-        platform.SetIcon(icon->ToBitmap());
-    }
+    if (const Sprite* icon = AssetLoader::LoadSprite("Ui/WindowIcon")) platform.SetIcon(icon->ToBitmap());
     return RunFrames(engine, platform);
 }
 

@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::string_view mainSceneStem = "MainScene";
 
+bool IsInLobby() {
+    return Scenes::activeName().find(mainSceneStem) != std::string::npos;
+}
+
 bool IsEnergyDue(const UserPlayModel& user) {
     return user.isLoaded && user.energy < user.maxEnergy() &&
            (TimeModel::GetTime() - user.energyLastRecoverAt).totalSeconds() > UserPlayModel::energyRevcoverTick;
@@ -64,8 +68,6 @@ void GameManager::LoadMainScene(std::vector<Reward> rewards, const std::vector<R
 }
 
 void GameManager::LoadMainScene(int version) {
-    // A battle can end paused or at fast speed.
-    Time::SetTimeScale(1);
     AudioManager::SetBGM(AudioManager::lobbyMusic);
     Scenes::Load(MainScene(version));
 }
@@ -92,16 +94,20 @@ void GameManager::Awake() {
 
 void GameManager::OnEnable() {
     _energyTimer = RunEnergyTimer();
+
+    // A battle can end paused or at fast speed, and may still set its speed until its scene is gone.
+    Listen(Scenes::onActiveChanged(), [] {
+        if (IsInLobby()) Time::SetTimeScale(1);
+    });
 }
 
 void GameManager::Start() {
     Application::SetTargetFrameRate(60);
     AssetLoader::SetLoaded();
 
-    const std::string& scene = Scenes::activeName();
-    if (scene == battleScene) {
+    if (Scenes::activeName() == battleScene) {
         AudioManager::SetBGM(AudioManager::battleMusic);
-    } else if (scene.find(mainSceneStem) != std::string::npos) {
+    } else if (IsInLobby()) {
         AudioManager::SetBGM(AudioManager::lobbyMusic);
     }
 }

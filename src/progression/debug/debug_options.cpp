@@ -15,6 +15,7 @@
 #include "progression/controllers/tower_controller.h"
 #include "progression/controllers/user_play_controller.h"
 #include "progression/save/local_dummy_server.h"
+#include "progression/services/local_service_base.h"
 
 namespace crystalhold {
 namespace {
@@ -94,10 +95,12 @@ void DebugOptions::ShowMediationDebugger() {
 }
 
 void DebugOptions::SetDeck(int firstTowerId) {
-    constexpr int towerKinds = 15;
-    constexpr int deckSize = 5;
-    for (int towerId = 0; towerId < towerKinds; ++towerId) Detach(CharacterController::UnequipTower(towerId));
-    for (int slot = 0; slot < deckSize; ++slot) Detach(CharacterController::EquipTower(firstTowerId + slot));
+    for (int towerId = 0; towerId < LocalServiceBase::towerKinds; ++towerId) {
+        Detach(CharacterController::UnequipTower(towerId));
+    }
+    for (int slot = 0; slot < CharacterModel::deckSize; ++slot) {
+        Detach(CharacterController::EquipTower(firstTowerId + slot));
+    }
 }
 
 Task<> DebugOptions::ResetCountAsync() {

@@ -49,8 +49,9 @@ TEST_F(GameManagerTest, TheTimerAsksForEnergyOnlyWhenItIsDueAndSurvivesErrors) {
 TEST_F(GameManagerTest, TheLobbyGetsNormalSpeedAndThenTheRewards) {
     LobbyReactions::Connect(std::make_unique<LoggingLobby>());
     Scenes::Register("MainScene3", [](GameObject&) {});
-    Time::SetTimeScale(0);
+    GameObject::Create("Game").Add<GameManager>();
     GameManager::LoadMainScene({{PropertyType::Gold, 1}, {PropertyType::Exp, 2}}, {{PropertyType::Dia, 3}});
+    Time::SetTimeScale(0);  // As a battle may in its last frame.
     RunFrames(3);
     EXPECT_THAT(lines, testing::ElementsAre("1", "2", "3"));
     EXPECT_EQ(Time::timeScale(), 1);

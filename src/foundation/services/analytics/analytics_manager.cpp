@@ -12,7 +12,6 @@ namespace crystalhold {
 namespace {
 
 constexpr float refreshSeconds = 60;
-constexpr int reportedDeckSlots = 5;
 constexpr int none = -1;
 
 AnalyticsService& Service() {
@@ -26,7 +25,7 @@ void SetListProperty(std::string_view name, const std::vector<int>& numbers) {
 void SendUserProperties(const UserPlayModel& user) {
     std::vector<int> towerIds;
     std::vector<int> towerLevels;
-    for (int slot = 0; slot < reportedDeckSlots; ++slot) {
+    for (int slot = 0; slot < CharacterModel::deckSize; ++slot) {
         const auto tower = user.character.GetTower(slot);
         towerIds.push_back(tower ? tower->towerId : none);
         towerLevels.push_back(tower ? tower->level : none);
@@ -53,6 +52,7 @@ Task<bool> InitAnalytics() {
     co_return true;
 }
 
+/// The checks are not awaited, so that a slow one does not stretch the minute.
 Task<> UpdateProperty(Component* owner) {
     while (true) {
         owner->StartRoutine(InitAnalytics());
