@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/ui/inspection.h"
 #include "foundation/startup/game_manager.h"
 #include "foundation/tables/static_data_manager.h"
 #include "progression/pipeline/controller_base.h"
@@ -11,6 +12,12 @@ namespace crystalhold {
 namespace {
 
 using testing::ElementsAre;
+
+std::vector<std::string> ShownTexts() {
+    std::vector<std::string> texts;
+    for (const TextReport& shown : VisibleTexts()) texts.push_back(shown.text);
+    return texts;
+}
 
 class DebugConsoleTest : public GameTest {
 protected:
@@ -23,6 +30,13 @@ protected:
         game().Tap(action);
         game().Tap("DebugConsoleClose");
         ASSERT_TRUE(game().RunUntil([] { return !ControllerBase::IsProcessing(); }));
+    }
+
+    /// Starts the first stage and takes its opening card.
+    void EnterBattle() {
+        GameManager::LoadBattleScene();
+        game().WaitFor("Card0");
+        game().Tap("Card0");
     }
 
     static const UserPlayModel& user() { return UserPlayModel::main(); }
@@ -54,15 +68,34 @@ TEST_F(DebugConsoleTest, DirectGrantsAreSavedWithTheNextRequest) {
     EXPECT_EQ(user().equipList.size(), 11);
 }
 
+TEST_F(DebugConsoleTest, TheBattleActionsSteerABattleAndDoNothingInTheLobby) {
+    Launch();
+    for (const char* action : {"OpenUpgrade", "ChangeUpgrade", "ClearStage"}) Use(action);
+    EXPECT_EQ(user().stageProgress, 0);
+
+    EnterBattle();
+    Use("ChangeUpgrade");
+    EXPECT_EQ(Time::timeScale(), 1) << "there is no choice to draw anew";
+
+    Use("OpenUpgrade");
+    game().RunFor(1);
+    const std::vector<std::string> offered = ShownTexts();
+    Use("ChangeUpgrade");
+    game().RunFor(1);
+    EXPECT_NE(ShownTexts(), offered);
+    EXPECT_EQ(Time::timeScale(), 0);
+
+    Use("ClearStage");
+    game().WaitFor("BackToLobby");
+    EXPECT_EQ(user().stageProgress, 1);
+}
+
 TEST_F(DebugConsoleTest, AResetInAPausedBattleEndsInARunningLobbyAsANewPlayer) {
     def.game.artVersion = 2;
     Launch();
     Use("GainDia");
     Use("GainTowers");
-    GameManager::LoadBattleScene();
-    game().WaitFor("Card0");
-    game().Tap("Card0");
-    game().WaitFor("Pause");
+    EnterBattle();
     game().Tap("Pause");
 
     Use("ResetAccount");
