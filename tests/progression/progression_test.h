@@ -20,8 +20,7 @@ namespace crystalhold {
 /// - Towers 0 to 7 are normal, 8 to 12 rare, 13 and 14 legendary. A normal one leaves level 1 for 100 gold and 2 cards,
 ///   and level 2 for 200 and 4.
 /// - Items 0 to 4 are weapons, 5 to 9 armours. Grade 0 ends at level 4 and merges with 1 + 1 materials, grade 1 at
-/// level
-///   6 with 1 + 0, and grade 2 is the top.
+///   level 6 with 1 + 0, and grade 2 is the top.
 /// - Stages 0 to 2 cost 5 energy. Talents 0, 1 and 6 are normal; 5 raises the energy maximum and 2 a win's gold.
 class ProgressionTest : public testing::Test {
 protected:
