@@ -7,14 +7,14 @@
 #include "engine/ui/inspection.h"
 #include "foundation/record/user_play_model.h"
 #include "lobby/widgets/slot_ui.h"
+#include "lobby_fixture.h"
 #include "progression/controllers/character_controller.h"
 #include "progression/save/local_dummy_server.h"
-#include "support/game_test.h"
 
 namespace crystalhold {
 
 /// Plays the deck tab. A new player wears item 1, a sword, and has the towers 0 to 4 in the deck.
-class DeckFixture : public GameTest {
+class DeckFixture : public LobbyFixture {
 protected:
     static constexpr int hammer = 0;
     static constexpr int bow = 2;
@@ -23,21 +23,13 @@ protected:
 
     /// Starts on a new player's save that `edit` has changed.
     void OpenDeck(const std::function<void(UserPlayModel&)>& edit) {
-        Launch();
-        edit(*LocalDummyServer::data());
-        LocalDummyServer::SaveData();
-        Restart();
+        LaunchWith(edit);
+        Tap("Tab1");
     }
 
     void Restart() {
         Launch();
         Tap("Tab1");
-    }
-
-    /// Leaves time for a request, and for a tile to take taps again.
-    template <class... Names>
-    void Tap(const Names&... controls) {
-        ((game().Tap(controls), game().RunFor(0.35f)), ...);
     }
 
     /// Keeps the queue busy for some seconds with requests that change nothing.
@@ -69,8 +61,6 @@ protected:
         }
         return numbers;
     }
-
-    static UserPlayModel& record() { return UserPlayModel::main(); }
 };
 
 }  // namespace crystalhold

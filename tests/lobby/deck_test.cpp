@@ -30,14 +30,6 @@ protected:
             return visible.sortOrder >= layer::popup && visible.rect->object().name() == "Locked";
         }));
     }
-
-    static void ExpectLegibleTexts() {
-        for (const TextReport& text : VisibleTexts()) {
-            EXPECT_FALSE(text.overflows) << text.text;
-            EXPECT_EQ(text.missingGlyphs, 0) << text.text;
-            EXPECT_THAT(text.text, testing::Not(testing::HasSubstr("{")));
-        }
-    }
 };
 
 TEST_F(DeckTest, ItemsAreWornLevelledAndTakenOffForGood) {

@@ -14,21 +14,14 @@
 #include "lobby/frame/property_info.h"
 #include "lobby/widgets/slot_builder.h"
 #include "lobby/widgets/slot_ui.h"
-#include "support/game_test.h"
+#include "lobby_fixture.h"
 
 namespace crystalhold {
 namespace {
 
-class LobbyFrameTest : public GameTest {
+class LobbyFrameTest : public LobbyFixture {
 protected:
-    void Tap(std::string_view control) {
-        game().Tap(control);
-        game().RunFor(0.4f);
-    }
-
     static float WidthOf(std::string_view control) { return FindControl(control)->rect.width(); }
-
-    static UserPlayModel& record() { return UserPlayModel::main(); }
 };
 
 TEST_F(LobbyFrameTest, TabsSwitchPanelsWidthsAndTheEnergyBoxButTheLockedOneOnlyExplains) {

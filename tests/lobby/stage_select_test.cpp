@@ -6,29 +6,21 @@
 #include "foundation/startup/game_manager.h"
 #include "foundation/tables/static_data_manager.h"
 #include "lobby/fly_in/reward_object_manager.h"
+#include "lobby_fixture.h"
 #include "progression/controllers/user_play_controller.h"
 #include "progression/save/local_dummy_server.h"
-#include "support/game_test.h"
 
 namespace crystalhold {
 namespace {
 
-class StageSelectTest : public GameTest {
+class StageSelectTest : public LobbyFixture {
 protected:
-    void Tap(std::string_view control) {
-        game().Tap(control);
-        game().RunFor(0.4f);
-    }
-
     void LaunchWithProgress(int stage, int wave) {
-        Launch();
-        LocalDummyServer::data()->stageProgress = stage;
-        LocalDummyServer::data()->waveProgress = wave;
-        LocalDummyServer::SaveData();
-        Launch();
+        LaunchWith([=](UserPlayModel& user) {
+            user.stageProgress = stage;
+            user.waveProgress = wave;
+        });
     }
-
-    static UserPlayModel& record() { return UserPlayModel::main(); }
 };
 
 TEST_F(StageSelectTest, PagingPastTheProgressShowsALockedStageAndTheTabReopensOnTheFurthest) {

@@ -52,10 +52,10 @@ struct SummonDef {
 };
 
 void BuildSummon(Widget row, StorePanelUI& store, const SummonDef& def) {
-    const Widget card = Panel(row, def.name, PanelStyle::Light);
-    const Widget stage = card.Child("Stage").Size(0, 0).Move(0, 56);
-    Spinning(Icon(stage, "Fx/Rays", 400).Tint(def.glow * Color{1, 1, 1, 0.6f}), 24);
-    Bobbing(Icon(stage, def.chest, 256), 10, 2.4f);
+    const Widget card = Panel(row, def.name, PanelStyle::Dark);
+    const Widget stage = card.Child("Stage").Size(0, 0).Move(0, 54);
+    Spinning(Icon(stage, "Fx/Rays", 460).Tint(def.glow * Color{1, 1, 1, 0.6f}), 24);
+    Bobbing(Icon(stage, def.chest, 290), 10, 2.4f);
     Caption(card, def.titleKey, Outlined(46)).Top(60, 22).Inset(30, 0);
 
     const Widget buttons = card.Child("Buttons").Bottom(156, 34).Inset(22, 0).Row({.spacing = 10});
@@ -73,7 +73,7 @@ void BuildSummon(Widget row, StorePanelUI& store, const SummonDef& def) {
 
 void BuildSummons(Widget list, StorePanelUI& store) {
     Heading(list, "store_summon", RibbonColor::Purple);
-    const Widget row = list.Child("Summons").Height(520).Row({.spacing = 16});
+    const Widget row = list.Child("Summons").Height(560).Row({.spacing = 16});
     const Theme& theme = Theme::current();
     BuildSummon(row, store,
                 {"SummonTower", "store_towers", "Chest/Towers", theme.gem, &StorePanelUI::OnClickDrawTower});
@@ -96,7 +96,7 @@ DiaPurchaseItemUI& BuildOffer(Widget offers, int index) {
     item.countText = card.count;
     item.priceText = card.price;
     item.costPropertyImage = card.price;
-    item.purchasedObj = SoldCover(card.root, "store_sold");
+    item.purchasedObj = SoldCover(card.root);
     return item;
 }
 
@@ -162,14 +162,19 @@ void BuildAdFreeItem(Widget list, const FixedItemDef& def) {
     DiaPurchaseItemUI& item = SellFixed(root, card, def);
     item.priceText =
         Amount(Face(PushButton(card, "PriceTag", ButtonColor::Green).Size(260, 124)), "Price", Diamond(), 44);
-    item.purchasedObj = SoldCover(root, "store_owned");
+
+    const Widget cover = PlainCover(root);
+    TextButton(cover, "Owned", ButtonColor::Dark, "store_owned", 44).At(anchor::right, {-26, 5}, {260, 124});
+    item.purchasedObj = cover;
 }
 
 }  // namespace
 
 PanelUI& BuildStoreTab(const TabSlot& tab) {
     auto& store = tab.page.Add<StorePanelUI>();
-    const Widget list = tab.page.Child("StoreList").Scrolling().Column({.spacing = 14, .padding = {32, 70, 32, 24}});
+    // The list reaches below the page, so that it scrolls away under the tab bar and not into thin air above it.
+    const Widget list = tab.page.Child("StoreList").Inset({0, -50, 0, 0}).Scrolling();
+    list.Column({.spacing = 14, .padding = {32, 110, 32, 24}});
 
     BuildSummons(list, store);
     BuildDailyOffers(list, store);

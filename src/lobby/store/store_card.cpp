@@ -8,11 +8,11 @@
 namespace crystalhold {
 namespace {
 
-Widget Cover(Widget parent, std::string_view icon) {
-    const Widget cover = Panel(parent, "Cover", PanelStyle::White).Inset(4, 4);
-    cover.Tint(Theme::current().ink * Color{1, 1, 1, 0.72f}).BlockPointer().Hidden();
-    Icon(cover, icon, 116).Move(0, 42);
-    Label(cover, "Text", Outlined(46)).Size(280, 60).Move(0, -52);
+Widget CardCover(Widget parent, std::string_view icon) {
+    const Widget cover = PlainCover(parent);
+    Icon(cover, icon, 116).Move(0, 40);
+    const Widget tag = SmallButton(cover, "Tag", ButtonColor::Dark).Bottom(88, 26).Inset(22, 0);
+    Label(Face(tag), "Text", Outlined(42));
     return cover;
 }
 
@@ -45,12 +45,17 @@ void PriceAsAd(const StoreCard& card) {
     Localize(card.price, "outgame_free");
 }
 
-Widget SoldCover(Widget parent, std::string key) {
-    return Localize(Cover(parent, "Icon/Tick"), std::move(key));
+Widget PlainCover(Widget parent) {
+    const Widget cover = Panel(parent, "Cover", PanelStyle::White).Inset(4, 4);
+    return cover.Tint(Theme::current().ink * Color{1, 1, 1, 0.62f}).BlockPointer().Hidden();
+}
+
+Widget SoldCover(Widget parent) {
+    return Localize(CardCover(parent, "Icon/Tick"), "store_sold");
 }
 
 Widget CooldownCover(Widget parent) {
-    return Cover(parent, "Icon/Clock");
+    return CardCover(parent, "Icon/Clock");
 }
 
 }  // namespace crystalhold

@@ -27,8 +27,9 @@ StoreCard BuildPackCard(Widget parent, std::string name, ButtonColor priceColor,
 /// Gives the card the price of an ad.
 void PriceAsAd(const StoreCard& card);
 
-// Hidden covers, which keep the pointer from all that `parent` held before. The second converts to its text.
-Widget SoldCover(Widget parent, std::string key);
+// Hidden covers, which keep the pointer from all that `parent` held before. The last converts to its text.
+Widget PlainCover(Widget parent);
+Widget SoldCover(Widget parent);
 Widget CooldownCover(Widget parent);
 
 }  // namespace crystalhold

@@ -3,11 +3,12 @@
 #include "lobby/store/gacha_slot_ui.h"
 #include "lobby/store/gacha_system.h"
 #include "lobby/store/store_builder.h"
+#include "lobby/widgets/tap_shield.h"
 
 namespace crystalhold {
 namespace {
 
-constexpr float loneResultScale = 1.8f;
+constexpr float loneResultScale = 2;
 
 /// Plays whenever the widget comes into view.
 Widget Entering(Widget widget, std::vector<AnimationTrack> tracks) {
@@ -37,7 +38,7 @@ GachaSlotUI& BuildResult(Widget results) {
     Caption(seal, "summon_new", Outlined(28)).Inset(14, 34);
     slot.isNewObj = Pulsing(seal, 1.1f, 0.9f);
 
-    slot.nameText = Label(card, "Name", Outlined(36)).Bottom(56, 12);
+    slot.nameText = Label(card, "Name", Outlined(36)).Bottom(56, 12).Inset(8, 0);
     return slot;
 }
 
@@ -45,12 +46,12 @@ GachaSlotUI& BuildResult(Widget results) {
 
 void BuildSummonReveal(Widget screen) {
     const Theme& theme = Theme::current();
-    const Widget root = Overlay(screen, "Summon").Tint(theme.ink * Color{0.6f, 0.6f, 0.6f, 0.96f});
+    const Widget root = Overlay(screen, "Summon").Tint(theme.panelDark);
     auto& reveal = root.Add<GachaSystem>();
 
     const Widget column = SafeColumn(root).Child("Reveal").Height(1800);
-    Icon(column, "Fx/Glow", 1500).Tint(theme.grades[3] * Color{1, 1, 1, 0.5f});
-    Spinning(Icon(column, "Fx/Rays", 1400).Tint(theme.gold * Color{1, 1, 1, 0.22f}), 30);
+    Icon(column, "Fx/Glow", 2000).Tint(theme.grades[3] * Color{1, 1, 1, 0.8f});
+    Spinning(Icon(column, "Fx/Rays", 1700).Tint(theme.paper * Color{1, 1, 1, 0.25f}), 30);
     Localize(Ribbon(column, "Title", RibbonColor::Purple).At(anchor::top, {0, -50}, {760, 128}), "summon_results");
 
     const Widget results = column.Child("Results").FitHeight().Move(0, 10);
@@ -59,7 +60,9 @@ void BuildSummonReveal(Widget screen) {
     reveal.onReveal.Bind([results](int count) { results.Scale(count == 1 ? loneResultScale : 1); });
 
     const Widget close = PoppingIn(column.Child("Close").At(anchor::bottom, {0, 50}, {460, 150}));
-    TextButton(close, "SummonClose", ButtonColor::Gold, "summon_close").OnClick(reveal, &GachaSystem::Close);
+    const Widget button = TextButton(close, "SummonClose", ButtonColor::Gold, "summon_close");
+    button.OnClick(reveal, &GachaSystem::Close);
+    TapShield::Guard(screen, button);
     reveal.closeBtn = close;
     reveal.Init();
 }

@@ -28,6 +28,7 @@ void BuildCell(GameObject& root) {
     const Widget frame = cell.Child("Frame").Picture();
     slot.slotImage = frame;
     slot.iconImage = Emblem(frame);
+    slot.exposedTint = {0.55f, 0.55f, 0.62f};
     cell.OnClick(slot, &TalentSlot::OnClick);
 }
 
@@ -49,7 +50,7 @@ void BuildPaths(Widget grid) {
 Widget Status(Widget parent, std::string_view icon, std::string key) {
     const Widget status = Panel(parent, "Status", PanelStyle::Inset).Row({.spacing = 16, .padding = {36, 12, 36, 12}});
     Icon(status, icon, 84);
-    Caption(status, std::move(key), Outlined(40));
+    Caption(status, std::move(key), Outlined(38)).Height(52);
     return status;
 }
 
@@ -90,8 +91,8 @@ void BuildTalentPopup(Widget screen) {
     view.iconImage = Emblem(frame);
 
     const Widget paper = Panel(body, "Effect", PanelStyle::Paper).Column({.padding = {32, 30, 32, 20}});
-    view.descText = Label(paper, "Description", Inked(42));
-    view.canReturnObj = Caption(paper, "talent_refundable", Inked(30).Colored(theme.panelLight)).Height(44);
+    view.descText = Label(paper, "Description", Inked(46));
+    view.canReturnObj = Caption(paper, "talent_refundable", Inked(32).Colored(theme.panelLight)).Height(44);
 
     const Widget cost = Panel(body, "Cost", PanelStyle::Pill).Size(460, 76).Row({.padding = {36, 0, 16, 0}});
     Caption(cost, "talent_cost", Outlined(36).Colored(theme.soft).Aligned(anchor::left)).Size(150, 56);

@@ -25,6 +25,7 @@ void TalentSlot::Init(int talentId) {
 
     slotBoundary->SetActive(_openType == TalentOpenType::acquired && AssetLoader::Version() == AssetVersion::Version3);
     iconImage->sprite = AssetLoader::LoadTalentIcon(static_cast<int>(_data->optionId));
+    iconImage->color = _openType == TalentOpenType::exposed ? exposedTint : colors::white;
     slotImage->sprite = AssetLoader::LoadTalentSlotImage(_type, _openType);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/math/color.h"
 #include "foundation/assets/asset_loader.h"
 
 namespace crystalhold {
@@ -14,6 +15,7 @@ public:
     Image* iconImage = nullptr;
     Image* slotImage = nullptr;
     GameObject* slotBoundary = nullptr;  ///< Highlights an open talent, in art version 3 only.
+    Color exposedTint;                   ///< Of the icon of a talent that is out of reach.
 
     /// Draws the talent as the record has it now. The table must have its row.
     void Init(int talentId);
