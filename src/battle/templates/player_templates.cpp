@@ -95,7 +95,8 @@ void BuildHero(GameObject& root) {
     root.transform().SetLocalPosition(heroStart);
     auto& hero = root.Add<CharacterUnit>();
     hero.unitCollider = &AddBody(hero, 0.28f);
-    hero.agent = &AddLegs(root, {.radius = 0.24f, .avoidance = false});
+    // More room than his body takes, so that the monsters which crowd round him do not hide him.
+    hero.agent = &AddLegs(root, {.radius = 0.48f, .avoidance = false});
     std::tie(hero.targetter, hero.targetterCollider) = AddSense(root, "Range");
     hero.unitRenderer = &AddHeroLook(root);
     hero.unitUI = &AddHeroDisplay(root);
