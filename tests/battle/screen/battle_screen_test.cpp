@@ -10,7 +10,6 @@
 #include "battle/screen/set_number_image.h"
 #include "battle/screen/tutorial_finger.h"
 #include "battle/stage/stage_manager.h"
-#include "battle/stage/tower_manager.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"

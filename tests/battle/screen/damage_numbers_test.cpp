@@ -5,6 +5,7 @@
 #include "battle/screen/builders/panel_builders.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/world/sprite_renderer.h"
 #include "support/engine_test.h"
 
@@ -62,12 +63,14 @@ TEST_F(DamageNumbersTest, DigitsReadFromTheLeftAndAreCentredOnTheHit) {
     EXPECT_NEAR((units + thousands) / 2, hit.x, 1e-4f);
 }
 
-TEST_F(DamageNumbersTest, TheRingTakesOverItsOldestNumberAndMakesNoObjects) {
+TEST_F(DamageNumbersTest, AFullRingIsOneDrawCallAndReusesItsOldestNumber) {
     Build(FontAnimation::Parabola);
+    GameObject::Create("Camera").Add<Camera>();
     const std::size_t objects = World::current().objectCount();
     for (int i = 0; i < manager->allocateCount; ++i) Show(2147483647);
     RunFor(0.6f);
     EXPECT_EQ(FirstText(), "2147483647");
+    EXPECT_EQ(engine().Draw().batches().size(), 1u);
 
     Show(-5);
     EXPECT_EQ(FirstText(), "0");
