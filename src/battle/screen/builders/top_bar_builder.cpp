@@ -24,9 +24,9 @@ void AddWave(Widget bar, TopUI& top, NumberForm form) {
 }
 
 void AddExpBar(Widget bar, TopUI& top, const ScreenStyle& style) {
-    constexpr int trackWidth = 452;
+    constexpr int trackWidth = 444;
     constexpr int fillInset = 5;
-    const Widget track = Bar(bar, "Exp", style.expColor).At(anchor::left, {468, 0}, {trackWidth, 56});
+    const Widget track = Bar(bar, "Exp", style.expColor).At(anchor::left, {476, 0}, {trackWidth, 56});
     top.expImg = FillOf(track);
     top.expText = Label(track, "Amount", Outlined(34));
     if (style.expBar == BarForm::Sized) {
