@@ -64,12 +64,12 @@ void MergeCanvas::Close() {
 }
 
 void MergeCanvas::OnClickEquipSlot(SlotUI& slot) {
-    const MergeSelection::Item item = slot.equipData();
+    const MergeSelection::Item& item = slot.equipData();
     if (!item || !_selection.Toggle(item)) return;
-    UpdateUI();
 
-    // The materials that fit have just moved to the head of the list.
+    // The materials that fit a new main item move to the head of the list.
     if (item == _selection.mainItem() && _selection.canRise()) listView->Rewind();
+    UpdateUI();
 }
 
 void MergeCanvas::OnClickSort() {
@@ -83,6 +83,7 @@ void MergeCanvas::UpdateUI() {
     mainEquipSlot->Init(_selection.mainItem());
     pickHint->SetActive(!_selection.mainItem());
     materialHint->SetActive(_selection.canRise() && !_selection.isComplete());
+    topGradeHint->SetActive(_selection.mainItem() && !_selection.canRise());
     mergeButton->SetActive(_selection.isComplete());
     ShowPlaces();
     ShowPreview();

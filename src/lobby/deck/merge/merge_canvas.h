@@ -28,6 +28,7 @@ public:
     Text* nextAbilityText = nullptr;
     GameObject* pickHint = nullptr;      ///< Shown until there is a main item.
     GameObject* materialHint = nullptr;  ///< Shown while the merge lacks materials.
+    GameObject* topGradeHint = nullptr;  ///< Shown for a main item that cannot rise.
     GameObject* mergeButton = nullptr;
     GameObject* mergeEffect = nullptr;  ///< Plays whenever it is activated.
     Text* sortText = nullptr;

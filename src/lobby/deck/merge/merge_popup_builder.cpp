@@ -71,6 +71,7 @@ void BuildAction(Widget area, MergeCanvas& view) {
     view.mergeButton = merge.OnClick(view, &MergeCanvas::OnClickMerge);
     const TextStyle hint = Inked(34).Colored(Theme::current().soft).Aligned(anchor::left);
     view.materialHint = Caption(area, "merge_material_hint", hint).Left(600, 16);
+    view.topGradeHint = Caption(area, "merge_top_grade", hint).Left(600, 16);
     view.sortText = SortButton(area, "MergeSort").Right(250).OnClick(view, &MergeCanvas::OnClickSort);
 }
 
