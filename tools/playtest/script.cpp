@@ -8,6 +8,8 @@
 #include "engine/platform/application.h"
 #include "engine/text/format.h"
 #include "playtest/bot/bot.h"
+#include "playtest/career/career.h"
+#include "playtest/career/trial.h"
 #include "playtest/contact_sheet.h"
 #include "playtest/game_driver.h"
 #include "playtest/monkey.h"
@@ -59,6 +61,16 @@ void DrawSheet(Call& call) {
     DrawContactSheet(call.game, prefix).SavePng(call.File());
 }
 
+void Try(Call& call, Bot::Effort effort) {
+    call.Answer(TryStage(call.game, call.Amount<int>("STAGE"), effort).ToJson());
+}
+
+void PlayCareer(Call& call) {
+    const int stages = call.Amount<int>("STAGES");
+    Career career(call.game);
+    while (career.nextStage() < stages) call.Answer(career.ClearNextStage());
+}
+
 const std::map<std::string_view, void (*)(Call&)> commands{
     {"wait", [](Call& call) { call.game.RunFor(call.Amount<float>("SECONDS")); }},
     {"until", [](Call& call) { call.game.WaitFor(call.Next<std::string>("NAME")); }},
@@ -73,6 +85,9 @@ const std::map<std::string_view, void (*)(Call&)> commands{
     {"state", [](Call& call) { call.Answer(ReportState()); }},
     {"debug", [](Call& call) { call.game.Debug(call.Next<std::string>("ACTION")); }},
     {"bot", [](Call& call) { Bot(call.game).Play(call.Amount<float>("SECONDS")); }},
+    {"trial", [](Call& call) { Try(call, Bot::Effort::Full); }},
+    {"trial-idle", [](Call& call) { Try(call, Bot::Effort::CardsOnly); }},
+    {"career", &PlayCareer},
     {"monkey", [](Call& call) { Monkey(call.game, Random(Random::shared()).NextBits()).Play(call.Amount<int>("N")); }},
     {"resources", [](Call& call) { call.Answer(ReportResources()); }},
     {"sheet", &DrawSheet},

@@ -9,10 +9,14 @@ namespace crystalhold {
 
 class MonsterUnit;
 class StageManager;
+class UnitBase;
 
 /// Makes the monsters, and keeps each until it is removed.
 class EnemyManager final : public Component {
 public:
+    /// The monster, the damage and the attacker, if any. Raised after the hit and before the death that it may cause.
+    Event<const MonsterUnit&, float, const UnitBase*> OnEnemyHurt;
+
     void Initialize(StageManager& stageMgr) { _stageMgr = &stageMgr; }
 
     /// Oldest first, bodies included. A kill can summon, which invalidates the span.

@@ -95,8 +95,9 @@ void MonsterUnit::FixedUpdate() {
     unitUI->SetHpFill(hpFraction());
 }
 
-void MonsterUnit::OnTakeDamage(float, UnitBase*) {
+void MonsterUnit::OnTakeDamage(float value, UnitBase* attacker) {
     unitRenderer->StartHitEffect();
+    _stageMgr->enemyMgr->OnEnemyHurt.Raise(*this, value, attacker);
 }
 
 void MonsterUnit::OnDie(UnitBase* attacker) {

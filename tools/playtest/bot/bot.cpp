@@ -43,6 +43,13 @@ Vec2 Reach(Simulation& simulation, const std::string& control) {
     return *point;
 }
 
+bool TapIfInReach(Simulation& simulation, std::string_view control) {
+    const std::optional<ControlReport> report = FindControl(control);
+    if (!report || !report->tapPoint) return false;
+    simulation.Tap(*report->tapPoint);
+    return true;
+}
+
 /// The pixel at which the finger holds a new tower's footprint over `pos`.
 Vec2 FingerFor(const MapManager& map, Vec2i pos, Vec2i size) {
     const Vec2i cell = pos + size / 2 - Vec2i{0, TowerControlManager::previewLift};
@@ -60,11 +67,11 @@ void Bot::Play(float realSeconds) {
     _unplaceable.clear();
     LetGo();
     _simulation.RunFrames();
-    if (const auto resume = FindControl("Resume"); resume && resume->tapPoint) _simulation.Tap(*resume->tapPoint);
+    TapIfInReach(_simulation, "Resume");
     while (isPlaying() && Time::realTime() < deadline) {
         if (stage->ui->levelUpUI().isOpened()) {
             ChooseCard(*stage);
-        } else if (!PlaceWaitingTower(*stage)) {
+        } else if (!SpeedUp(*stage) && _effort == Effort::Full && !PlaceWaitingTower(*stage)) {
             Steer(HeroHeading(*stage));
         }
         _simulation.RunFrames(reactionFrames);
@@ -89,6 +96,12 @@ void Bot::ChooseCard(const StageManager& stage) {
 
     LetGo();
     _simulation.Tap(Reach(_simulation, best));
+}
+
+bool Bot::SpeedUp(const StageManager& stage) {
+    if (stage.gameSpeed() == GameSpeed::Fast || !stage.player().HasSpecialTalent(TalentOption::GameSpeed)) return false;
+    LetGo();
+    return TapIfInReach(_simulation, "GameSpeed");
 }
 
 bool Bot::PlaceWaitingTower(const StageManager& stage) {

@@ -41,10 +41,13 @@ std::vector<Vec2> Routes::From(Vec2 start) const {
     std::vector<Vec2> corners;
     Vec2 corner = start;
     Vec2 point = Vec2(CellOf(start)) + 0.5f;
-    while (StepsFrom(point) > 0 && !IsClear(corner, _goal)) {
+    for (bool seesGoal = IsClear(corner, _goal); !seesGoal && StepsFrom(point) > 0;) {
         const auto leadsOn = [&](Vec2i side) { return StepsFrom(point + Vec2(side)) == StepsFrom(point) - 1; };
         const Vec2 next = point + Vec2(*std::ranges::find_if(sides, leadsOn));
-        if (!IsClear(corner, next)) corner = corners.emplace_back(point);
+        if (!IsClear(corner, next)) {
+            corner = corners.emplace_back(point);
+            seesGoal = IsClear(corner, _goal);
+        }
         point = next;
     }
     corners.push_back(_goal);
@@ -56,6 +59,8 @@ bool Routes::IsClear(Vec2 from, Vec2 to) const {
     Vec2i last = CellOf(from);
     for (int i = 1; i <= probes; ++i) {
         const Vec2i cell = CellOf(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(probes)));
+        if (cell == last) continue;
+
         // The two cells beside a diagonal step count too: nobody squeezes between two corners.
         if (_map.IsCollision(cell) || _map.IsCollision({cell.x, last.y}) || _map.IsCollision({last.x, cell.y})) {
             return false;

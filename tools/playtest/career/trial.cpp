@@ -1,0 +1,109 @@
+#include "playtest/career/trial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/model/battle_player.h"
+#include "battle/model/battle_stage.h"
+#include "battle/stage/character_manager.h"
+#include "battle/stage/enemy_manager.h"
+#include "battle/stage/stage_manager.h"
+#include "battle/stage/tower_manager.h"
+#include "battle/towers/tower.h"
+#include "battle/units/hero/character_unit.h"
+#include "battle/units/nexus_unit.h"
+#include "engine/core/time.h"
+#include "foundation/startup/game_manager.h"
+#include "playtest/career/damage_meter.h"
+#include "playtest/game_driver.h"
+
+namespace crystalhold {
+namespace {
+
+/// Real seconds, and several times the longest stage.
+constexpr float battleTimeLimit = 3600;
+
+/// Watches every step of the battle on whose object it sits.
+class Observer final : public Component {
+public:
+    Trial trial;
+
+private:
+    void FixedUpdate() override {
+        const auto& stage = *object().Get<StageManager>();
+        if (!stage.isPlaying()) return;
+        trial.minutes += Time::fixedDeltaTime / 60.0;
+        trial.lowestNexus = std::min(trial.lowestNexus, stage.characterMgr->nexus()->hpFraction());
+        trial.mostMonsters = std::max(trial.mostMonsters, stage.enemyMgr->GetAliveCount());
+        const bool wasDead = std::exchange(_heroIsDead, stage.characterMgr->character()->isDead);
+        if (_heroIsDead && !wasDead) ++trial.heroDeaths;
+    }
+
+    bool _heroIsDead = false;
+};
+
+std::vector<Trial::Fighter> Fighters(const StageManager& stage, const DamageMeter& meter) {
+    std::vector<Trial::Fighter> fighters{{std::string(DamageMeter::hero), 1, meter.DealtBy(DamageMeter::hero)}};
+    for (const Tower* tower : stage.towerMgr->towerList()) {
+        const std::string& name = tower->data().resource;
+        const auto known = std::ranges::find(fighters, name, &Trial::Fighter::name);
+        if (known != fighters.end()) {
+            ++known->count;
+        } else {
+            fighters.push_back({name, 1, meter.DealtBy(name)});
+        }
+    }
+    return fighters;
+}
+
+double Rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+}  // namespace
+
+Json Trial::ToJson() const {
+    Json report{{"won", won},
+                {"wave", wave},
+                {"minutes", Rounded(minutes)},
+                {"battleLevel", battleLevel},
+                {"lowestNexus", won ? Rounded(lowestNexus) : 0},
+                {"mostMonsters", mostMonsters},
+                {"heroDeaths", heroDeaths}};
+    for (const Fighter& fighter : fighters) {
+        report["fighters"][fighter.name] = {{"count", fighter.count}, {"damage", std::llround(fighter.damage)}};
+    }
+    return report;
+}
+
+Trial PlayBattle(GameDriver& game, Bot::Effort effort) {
+    game.WaitFor("Card0");
+    StageManager& stage = *StageManager::instance();
+    const DamageMeter meter(stage);
+    const auto& observer = stage.object().Add<Observer>();
+
+    Bot(game, effort).Play(battleTimeLimit);
+    if (stage.isPlaying()) throw std::runtime_error("The battle does not end");
+
+    Trial trial = observer.trial;
+    trial.won = stage.stage().state == StageState::End_win;
+    trial.wave = stage.stage().waveDisplay();
+    trial.battleLevel = stage.player().characterLevel();
+    trial.fighters = Fighters(stage, meter);
+
+    game.Tap("BackToLobby");
+    game.WaitForLobby();
+    return trial;
+}
+
+Trial TryStage(GameDriver& game, int stageId, Bot::Effort effort) {
+    game.WaitForLobby();
+    StageManager::SetSelectedStageId(stageId);
+    GameManager::LoadBattleScene();
+    return PlayBattle(game, effort);
+}
+
+}  // namespace crystalhold
