@@ -54,6 +54,7 @@ protected:
 private:
     friend class ColliderIndex;
     friend class Contacts;
+    friend class Physics;
 
     /// The shape apart from its centre.
     virtual Shape Outline(const Affine& localToWorld) const = 0;
@@ -70,6 +71,7 @@ private:
 
     /// Counts up with every enabling of any collider, and orders contacts and searches. 0 while it is not live.
     std::uint64_t _serial = 0;
+    std::uint64_t _mark = 0;  ///< Scratch space for Contacts.
     /// Its leaf in the index and its place among those that moved since; -1 for none.
     int _proxy = -1;
     int _placeAmongMoved = -1;

@@ -1,9 +1,6 @@
 #include "engine/physics/collider_index.h"
 
-#include <algorithm>
 #include <bit>
-
-#include "engine/core/game_object.h"
 
 namespace crystalhold {
 namespace {
@@ -23,8 +20,7 @@ struct Gatherer {
 
     bool QueryCallback(int proxy) {
         auto* collider = static_cast<Collider*>(tree.GetUserData(proxy));
-        // One whose object has just been deactivated may not have had its own `OnDisable` yet.
-        if (shape.Overlaps(collider->shape()) && collider->object().activeInHierarchy()) found.push_back(collider);
+        if (shape.Overlaps(collider->shape())) found.push_back(collider);
         return true;
     }
 };
@@ -58,7 +54,6 @@ void ColliderIndex::Search(const Shape& shape, LayerMask mask, std::vector<Colli
         Gatherer gatherer{layer.tree, shape, found};
         layer.tree.Query(&gatherer, bounds);
     }
-    std::ranges::sort(found, {}, &Collider::_serial);
 }
 
 void ColliderIndex::CatchUp(Layer& layer) {

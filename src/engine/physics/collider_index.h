@@ -17,7 +17,7 @@ public:
     void NoteMoved(Collider& collider);
     void Remove(Collider& collider);
 
-    /// Fills `found` with what overlaps `shape` on those layers, in the order of enabling.
+    /// Fills `found` with what overlaps `shape` on those layers, in no useful order.
     void Search(const Shape& shape, LayerMask mask, std::vector<Collider*>& found);
 
 private:

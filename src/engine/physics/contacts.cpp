@@ -85,22 +85,23 @@ void Contacts::Step() {
 
 void Contacts::Collect(Collider& trigger) {
     RunScoped<ColliderIndex>().Search(trigger.shape(), trigger._mask & ~_ignored[trigger._layer], _found);
-    std::erase(_found, &trigger);
-    if (_found == trigger._inside) return;
 
-    // Both lists are ordered by serial, so one pass finds what is in only one of them.
-    auto before = trigger._inside.begin();
-    const auto end = trigger._inside.end();
-    for (Collider* now : _found) {
-        while (before != end && (*before)->_serial < now->_serial)
-            _exits.push_back(Change::Between(trigger, **before++));
-        if (before != end && *before == now) {
-            ++before;
-        } else {
-            _entries.push_back(Change::Between(trigger, *now));
-        }
+    // Marks tell what came and what went, so that of the hundreds inside a tower's range only the few newcomers need
+    // to be put in order.
+    const std::uint64_t wasInside = ++_lastMark;
+    const std::uint64_t isInside = ++_lastMark;
+    for (Collider* other : trigger._inside) other->_mark = wasInside;
+
+    const std::ptrdiff_t earlierEntries = std::ssize(_entries);
+    for (Collider* other : _found) {
+        const bool isNew = std::exchange(other->_mark, isInside) != wasInside;
+        if (isNew && other != &trigger) _entries.push_back(Change::Between(trigger, *other));
     }
-    while (before != end) _exits.push_back(Change::Between(trigger, **before++));
+    std::ranges::sort(_entries.begin() + earlierEntries, _entries.end(), {}, &Change::otherSerial);
+
+    for (Collider* other : trigger._inside) {
+        if (other->_mark != isInside) _exits.push_back(Change::Between(trigger, *other));
+    }
 }
 
 void Contacts::Link(Collider& trigger, Collider& other) {

@@ -43,6 +43,7 @@ private:
     /// For each layer, those that it does not meet.
     std::array<LayerMask, layerCount> _ignored{};
     std::uint64_t _lastSerial = 0;
+    std::uint64_t _lastMark = 0;
     Roster<Collider> _triggers;
     std::vector<Collider*> _found;
     std::vector<Change> _exits;
