@@ -45,6 +45,7 @@ bool Scenes::LoadRequested() {
     const std::string name = *std::exchange(scenes.requested, std::nullopt);
 
     World::current().DestroyScene();
+    Log::Info("Scene " + name);
     scenes.active = name;
     GameObject::Build(name, scenes.builders.at(name));
     scenes.onActiveChanged.Raise();
