@@ -125,7 +125,7 @@ public:
 
     const BattleTowerPreview& preview() const { return _preview; }
 
-    /// Begins to place a tower from the inventory, or to move a placed one.
+    /// Begins to place a tower from the inventory, or to move a placed one. Not during a choice or after the end.
     void StartPreviewTower(const BattleTowerItem& item);
     void StartPreviewTower(Tower& tower);
     void EndPreviewTower();

@@ -28,6 +28,10 @@ void StageManager::StartPreviewTower(Tower& tower) {
 }
 
 void StageManager::BeginPreview(BattleTowerPreview preview) {
+    // A press can outlast the moment in which a choice opens or the stage ends. Its preview would run behind the panel,
+    // and start the time there.
+    if (!isPlaying() || ui->levelUpUI().isOpened()) return;
+
     _preview = std::move(preview);
     PauseTime();
     ui->inventoryUI().object().SetActive(false);

@@ -137,6 +137,22 @@ TEST_F(BuildingTest, ALongPressEndsWithALiftedOrSlidingFingerOrALevelUp) {
     EXPECT_FALSE(IsPreviewing()) << "the tower lies behind the cards";
 }
 
+TEST_F(BuildingTest, APressThatOutlastsALevelUpOrTheEndStartsNoPreview) {
+    Press(PixelOf("Inventory1"));
+    stage().StartUpgrade(1);
+    MoveTo(PixelOf(Vec2{3.5f, 2.5f}));
+    Release();
+    EXPECT_TRUE(towers().empty());
+    EXPECT_EQ(Time::timeScale(), 0) << "the cards are still open";
+
+    Take(flameTower);
+    DragLogOut();
+    HoldOn({2.5f, 3.5f}, 0.4f);
+    stage().FailStage();
+    RunFor(1);
+    EXPECT_FALSE(IsPreviewing());
+}
+
 TEST_F(BuildingTest, AMovedTowerThatDoesNotFitWaitsAgainOnlyIfItIsOfTheDeck) {
     const int instanceId = DragLogOut().instanceId();
     Build(5, {-5, -5});
