@@ -31,9 +31,10 @@ void BattleResultUI::OpenDefeated(int wave, const std::vector<Reward>& gained,
 
 void BattleResultUI::Open(bool victory, int wave, const std::vector<Reward>& gained,
                           const std::vector<Reward>& levelUpRewards) {
-    // The stage can end in the middle of a choice or the tutorial, which would show through the shade.
+    // The stage can end in the middle of a choice, the tutorial or a drag, which would show through the shade.
     _stageMgr->ui->levelUpUI().Close();
     _stageMgr->ui->inventoryUI().SetTutorial(false);
+    _stageMgr->ui->controllerUI().DeactivateUI();
 
     object().SetActive(true);
     victoryImg->SetActive(victory);

@@ -9,13 +9,15 @@ namespace crystalhold {
 namespace {
 
 UIVersion BuildPanels(Widget screen) {
-    return {
-        .topUI = &BuildTopBar(screen, BuildBattleOptions(screen)),
-        .controllerUI = &BuildStick(screen),
-        .inventoryUI = &BuildInventoryBar(screen),
-        .levelUpUI = &BuildLevelUpPanel(screen),
-        .resultUI = &BuildResultPanel(screen),
-    };
+    // From back to front.
+    UIVersion panels;
+    BuildHints(screen);
+    panels.inventoryUI = &BuildInventoryBar(screen);
+    panels.controllerUI = &BuildStick(screen);
+    panels.levelUpUI = &BuildLevelUpPanel(screen);
+    panels.topUI = &BuildTopBar(screen, BuildBattleOptions(screen));
+    panels.resultUI = &BuildResultPanel(screen);
+    return panels;
 }
 
 }  // namespace

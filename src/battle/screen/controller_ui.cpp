@@ -1,5 +1,6 @@
 #include "battle/screen/controller_ui.h"
 
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/ui/rect_transform.h"
@@ -43,11 +44,11 @@ void ControllerUI::FollowPointer() {
     const float length = glm::length(offset);
     if (length > padMaxLength) offset *= padMaxLength / length;
 
-    if (length > deadZone) {
-        _showPad = true;
-        padRoot->SetActive(true);
-    }
+    if (length > deadZone) _showPad = true;
     if (_showPad) _currentSpeed = offset / padMaxLength;
+
+    // While the time stands still, a drag belongs to the panel in front, such as to a volume slider.
+    padRoot->SetActive(_showPad && Time::timeScale() > 0);
     pad->transform().SetLocalPosition(offset);
 }
 

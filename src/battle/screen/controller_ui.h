@@ -18,9 +18,10 @@ public:
     void ActivateUI() { _activated = true; }
     void DeactivateUI() { _activated = false; }
 
+    /// Whether the finger is steering.
     bool showPad() const { return _showPad; }
 
-    /// No longer than 1. It only counts while the stick shows.
+    /// No longer than 1. It only counts while the finger is steering.
     Vec2 currentSpeed() const { return _currentSpeed; }
 
     /// From pixels to the units of `rect`, which covers the screen.

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/localisation/localize_data_manager.h"
 #include "foundation/services/analytics/analytics_manager.h"
 
 namespace crystalhold {
@@ -33,6 +34,10 @@ void LevelUpItemSlot::SetData(const BattleUpgrade& upgrade) {
         nameText->SetText(upgrade.GetTitle());
     }
     infoText->SetText(upgrade.GetDesc());
+
+    const bool addsTower = upgrade.data->ability == UpgradeAbilityType::AddTower;
+    towerText->object().SetActive(addsTower);
+    if (addsTower) towerText->SetText(LocalizeDataManager::GetTowerDesc(upgrade.data->towerId));
 }
 
 void LevelUpItemSlot::OnClick() const {

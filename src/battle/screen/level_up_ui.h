@@ -19,6 +19,7 @@ public:
     Image* iconImg = nullptr;
     Text* nameText = nullptr;  ///< Optional.
     Text* infoText = nullptr;
+    Text* towerText = nullptr;  ///< What the tower does, on a card that offers a new one.
 
     void Initialize(LevelUpUI& parent) { _parent = &parent; }
 

@@ -26,9 +26,11 @@ LevelUpItemSlot* AddCard(Widget list, int index) {
     slot.gradeImg = frame;
     slot.iconImg = frame.Child("Icon").Inset(16, 16).Picture();
 
-    const Widget words = card.Child("Words").Inset({262, 40, 36, 28}).Column();
-    slot.nameText = Label(words, "Name", Inked(56).Aligned(anchor::left)).Height(76);
-    slot.infoText = Label(words, "Info", Inked(42).Colored(Theme::current().panelLight).Aligned(anchor::left));
+    const Widget words = card.Child("Words").Inset({262, 34, 36, 22}).Column();
+    const TextStyle body = Inked(42).Colored(Theme::current().panelLight).Aligned(anchor::left);
+    slot.nameText = Label(words, "Name", Inked(56).Aligned(anchor::left)).Height(70);
+    slot.infoText = Label(words, "Info", body);
+    slot.towerText = Label(words, "Tower", Inked(32).Aligned(anchor::topLeft)).Height(84);
     return &slot;
 }
 
