@@ -11,7 +11,6 @@ namespace {
 UIVersion BuildPanels(Widget screen) {
     // From back to front.
     UIVersion panels;
-    BuildHints(screen);
     panels.inventoryUI = &BuildInventoryBar(screen);
     panels.controllerUI = &BuildStick(screen);
     panels.levelUpUI = &BuildLevelUpPanel(screen);

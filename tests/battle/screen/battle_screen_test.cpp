@@ -128,31 +128,6 @@ TEST_F(BattleScreenTest, DraggingASliderDoesNotBringUpTheStick) {
     EXPECT_FALSE(ui().controllerUI().padRoot->activeSelf());
 }
 
-TEST_F(BattleScreenTest, OnlyANewPlayerIsTaughtTheGesturesAndEachUntilItIsMade) {
-    const std::string build = "Drag your tower onto the field";
-    const std::string steer = "Drag anywhere to steer your hero";
-    const std::string move = "Press and hold a tower to move it";
-    LaunchToCards();
-    ui().levelUpUI().Open({BattleUpgrade(0, 0)});
-    game().Tap("Card0");
-    EXPECT_TRUE(GameDriver::Shows(build));
-
-    game().Tap("Inventory0");
-    EXPECT_TRUE(GameDriver::Shows("Place it on the lit cells.\nMonsters must keep a way through."));
-    EXPECT_FALSE(GameDriver::Shows(build));
-    game().Tap(Vec2{540, 1000});
-    game().RunFor(1);
-    EXPECT_TRUE(GameDriver::Shows(steer));
-
-    game().Drag({540, 1360}, {700, 1360});  // From the sign itself.
-    EXPECT_TRUE(GameDriver::Shows(move));
-
-    UserPlayModel::main().stageProgress = 1;
-    EnterBattle();
-    game().Tap("Card0");
-    for (const std::string& lesson : {build, steer, move}) EXPECT_FALSE(GameDriver::Shows(lesson));
-}
-
 TEST_F(BattleScreenTest, DigitPicturesShowUpToTwoDigits) {
     LaunchToCards(2);
     const SetNumberImage& number = *ui().topUI().waveNumber;

@@ -19,7 +19,6 @@ BattleInventoryUI& BuildInventoryBar(Widget screen);
 LevelUpUI& BuildLevelUpPanel(Widget screen);
 BattleResultUI& BuildResultPanel(Widget screen);
 IngameOptionUI& BuildBattleOptions(Widget screen);
-void BuildHints(Widget screen);
 void BuildDamageNumbers(GameObject& scene);
 
 }  // namespace crystalhold
