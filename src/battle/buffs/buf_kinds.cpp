@@ -1,6 +1,7 @@
 #include "battle/buffs/buf_kinds.h"
 
 #include "battle/model/battle_player.h"
+#include "battle/model/held_upgrades.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/units/unit_base.h"
 
@@ -56,15 +57,13 @@ void UnitBuf_poison::ResetDamageTime() {
 
 void UnitBuf_poison::GiveDamage() {
     constexpr float leastSlow = 0.1f;
-    const BattlePlayer& player = _stageMgr->player();
+    const HeldUpgrades held(_stageMgr->player());
     const UnitBufList& bufs = _owner->bufList;
 
     float damage = value;
-    if (bufs.HasBuf(UnitBufType::Bleed)) {
-        damage *= 1 + player.GetCustomValue(UpgradeCustomAbility::Gas_PoisonBleedUp);
-    }
+    if (bufs.HasBuf(UnitBufType::Bleed)) damage *= held.Factor(UpgradeCustomAbility::Gas_PoisonBleedUp);
     if (bufs.HasBuf(UnitBufType::Slow) && 1 - bufs.GetSpeedMul() >= leastSlow) {
-        damage *= 1 + player.GetCustomValue(UpgradeCustomAbility::Gas_PoisonSlowUp);
+        damage *= held.Factor(UpgradeCustomAbility::Gas_PoisonSlowUp);
     }
     _owner->TakeDamage(damage, nullptr);
 }

@@ -76,11 +76,6 @@ const BattleUpgrade* BattlePlayer::GetCustomUpgrade(UpgradeCustomAbility ability
     return found != _custumUpgradeDict.end() ? &found->second : nullptr;
 }
 
-float BattlePlayer::GetCustomValue(UpgradeCustomAbility ability) const {
-    const BattleUpgrade* upgrade = GetCustomUpgrade(ability);
-    return upgrade != nullptr ? upgrade->value() : 0;
-}
-
 float BattlePlayer::GetTowerAttackBonusRate(int towerId) const {
     float sum = 0;
     for (const BattleUpgrade& upgrade : gainUpgrades) {

@@ -53,9 +53,6 @@ public:
     /// The first of that ability that was taken, or null. It lasts as long as the player.
     const BattleUpgrade* GetCustomUpgrade(UpgradeCustomAbility ability) const;
 
-    /// Its value; 0 when it is not held.
-    float GetCustomValue(UpgradeCustomAbility ability) const;
-
     /// Sums over the gained upgrades.
     float GetTowerAttackBonusRate(int towerId) const;
     float GetTowerAttackSpeedBonusRate(int towerId) const;

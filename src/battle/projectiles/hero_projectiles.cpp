@@ -1,9 +1,8 @@
 #include "battle/projectiles/hero_projectiles.h"
 
-#include <algorithm>
-
 #include "battle/projectiles/flights.h"
 #include "battle/units/hero/character_unit.h"
+#include "battle/units/unit_search.h"
 #include "battle/units/utils.h"
 #include "foundation/assets/asset_loader.h"
 
@@ -29,9 +28,7 @@ void Weapon4Projectile::Initialize(CharacterUnit& character, const UnitBase& tar
 }
 
 void Weapon4Projectile::Hit(UnitBase& unit) {
-    if (_character == nullptr || std::ranges::find(_damagedList, &unit, &Handle<UnitBase>::get) != _damagedList.end()) {
-        return;
-    }
+    if (_character == nullptr || Holds(_damagedList, &unit)) return;
     _damagedList.emplace_back(&unit);
     const bool hasOwnEffect = AssetLoader::Version() == AssetVersion::Version3;
     _character->Strike(unit, _damage, hasOwnEffect ? "Weapon4HitEffect" : EffectManager::hitEffect);

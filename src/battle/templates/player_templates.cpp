@@ -28,9 +28,10 @@ constexpr int daggers = 2;
 void BuildWeapon(GameObject& root, int number) {
     const std::string path = Format("Weapon/Weapon{0}", number);
 
-    // A clip advances by one frame a screen refresh at most, so a later blow would be lost at high attack speeds.
-    ClipDef attack{path + "/Attack", 18, Play::Once, {{3, damageEvent}}};
-    if (number == daggers) attack.events.push_back({1, damageEventSmall});
+    // A clip advances by one frame a screen refresh at most, and each attack restarts it. Cards raise the attack
+    // speed without limit, so a blow on any later frame would in the end never land.
+    ClipDef attack{path + "/Attack", 12, Play::Once, {{1, damageEvent}}};
+    if (number == daggers) attack.events.push_back({0, damageEventSmall});
 
     AddAnimator(root,
                 {{path + "/Idle", idleRate}, {path + "/Move", moveRate}, attack, {path + "/Die", dieRate, Play::Once}},

@@ -40,9 +40,9 @@ void DressEffect(SpriteEffect& effect, const ClipDef& clip, int order) {
     effect.repeat = clip.play == Play::Loop;
 }
 
-void RegisterSpriteEffect(std::string_view name, int framePerSec, Play play, int order) {
+void RegisterSpriteEffect(std::string_view name, int framePerSec, Play play) {
     const ClipDef clip{Format("Effect/{0}", name), framePerSec, play};
-    RegisterTemplate(clip.path, [clip, order](GameObject& root) { AddSpriteEffect(root, clip, order); });
+    RegisterTemplate(clip.path, [clip](GameObject& root) { AddSpriteEffect(root, clip); });
 }
 
 void AddShotLook(GameObject& root, std::string_view name) {

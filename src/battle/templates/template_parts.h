@@ -47,7 +47,7 @@ T& AddSpriteEffect(GameObject& object, const ClipDef& clip, int order = orders::
 }
 
 /// Registers "Effect/`name`" as a sprite effect of the frames at that same path.
-void RegisterSpriteEffect(std::string_view name, int framePerSec, Play play, int order = orders::effect);
+void RegisterSpriteEffect(std::string_view name, int framePerSec, Play play);
 
 /// The picture of a shot that points along +x: the frames at "Projectile/`name`", drawn smoothly between steps. The
 /// caller adds the projectile component and the collider.

@@ -29,14 +29,10 @@ void AttackTower::OnFixedUpdate() {
 }
 
 void AttackTower::TryAttack() {
-    UnitBase* target = ReadyTarget();
-    if (target == nullptr) return;
+    UnitBase* target = targetter->currentTarget();
+    if (target == nullptr || isReloading()) return;
     Attack(*target);
     Reload();
-}
-
-UnitBase* AttackTower::ReadyTarget() const {
-    return isReloading() ? nullptr : targetter->currentTarget();
 }
 
 void AttackTower::AimAt(const UnitBase& target) const {

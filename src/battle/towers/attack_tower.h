@@ -12,19 +12,14 @@ namespace crystalhold {
 /// A tower that attacks whenever it has a target and has waited out its interval, while the stage is being played.
 class AttackTower : public Tower {
 public:
-    /// The frame event on which the towers that wait for their animation strike.
-    static constexpr std::string_view damageEvent = "DamageEvent";
-
     /// Leaves it idle and ready to attack, with its range computed.
     void Initialize(StageManager& stageMgr, const BattleTowerModel& battleTowerModel, Vec2i pos) override;
 
 protected:
-    /// In every step, after the wait has run down. This one attacks the ready target and reloads.
+    /// In every step, after the wait has run down. This one attacks the current target, if the wait is over,
+    /// and reloads.
     virtual void TryAttack();
     virtual void Attack(UnitBase& target) = 0;
-
-    /// The targetter's current target once the wait is over; otherwise null.
-    UnitBase* ReadyTarget() const;
 
     /// Starts the next interval. A later change of the attack speed leaves it as it is.
     void Reload() { _waitTimer = 1 / attackSpeed(); }

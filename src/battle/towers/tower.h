@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/model/battle_tower_inventory.h"
-#include "battle/towers/held_upgrades.h"
+#include "battle/model/held_upgrades.h"
 #include "battle/units/unit_base.h"
 #include "foundation/tables/tower_data.h"
 
@@ -26,7 +26,7 @@ public:
     /// Runs again at every move, so an override resets its timers and recomputes its ranges. It calls this first.
     virtual void Initialize(StageManager& stageMgr, const BattleTowerModel& battleTowerModel, Vec2i pos);
 
-    /// A tower was built, moved or removed.
+    /// A tower was built or moved.
     virtual void OnTowerListChanged() {}
     /// The player took a card.
     virtual void OnTowerUpgrade() {}

@@ -1,5 +1,6 @@
 #include "battle/units/hero_test.h"
 
+#include "battle/animation/sprite_animator.h"
 #include "battle/stage/character_manager.h"
 #include "battle/units/display/character_renderer.h"
 #include "battle/units/display/revival_ui.h"
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      WeaponCase{"Weapon3", EquipRangeType::TargetProjectile, 100, 0, 0},
                                      WeaponCase{"Weapon4", EquipRangeType::ProjectileArea, 100, 100, 0},
                                      WeaponCase{"Weapon5", EquipRangeType::Melee, 100, 0, 0}),
-                     testing::Values(0.8f, 6.5f), testing::Values(GameSpeed::Normal, GameSpeed::Fast)),
+                     testing::Values(0.8f, 25.0f), testing::Values(GameSpeed::Normal, GameSpeed::Fast)),
     [](const auto& info) { return std::get<0>(info.param).skin + ("_" + std::to_string(info.index)); });
 
 TEST_F(HeroTest, WithoutAWeaponHeDoesNotAttack) {
@@ -72,14 +73,19 @@ TEST_F(HeroTest, TheStickWalksHimAtHisSpeedUntilItIsReleased) {
     EXPECT_LT(glm::distance(hero().GetPosition(), Vec2{3, 0}), 0.15f);
 }
 
-TEST_F(HeroTest, AChangeOfMotionDoesNotCostAFastAttackItsBlow) {
-    BeginArmed({.attackSpeed = 7});
-    const MonsterUnit& monster = Spawn(dummy, {1, 0});
-    for (int frame = 0; frame < 60; ++frame) {
-        hero().unitRenderer->SetMotion(UnitMotion::Move);
-        RunFrames();
+TEST_F(HeroTest, HisLegsStopAtWhateverMomentOfAnAttackTheStickIsLetGo) {
+    BeginArmed({.range = 20});
+    Spawn(dummy, {0, 3}).hp = 1'000'000;
+    const CharacterRenderer& look = *hero().unitRenderer;
+    for (int frames = 0; frames < 25; ++frames) {
+        Press(PixelOf(Vec2{0, 3}));
+        MoveTo(PixelOf(Vec2{4, 3}));
+        ASSERT_TRUE(RunUntil([&] { return look.weapon->currentAnimName() == "Attack"; }));
+        RunFrames(frames);
+        Release();
+        RunFor(0.4f);
+        EXPECT_EQ(look.character->currentAnimName(), "Idle") << frames;
     }
-    EXPECT_LE(monster.hp, 400);
 }
 
 TEST_F(HeroTest, AnArrowWhoseTargetDiesEndsWhereThatStood) {

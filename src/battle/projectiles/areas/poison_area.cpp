@@ -1,7 +1,7 @@
 #include "battle/projectiles/areas/poison_area.h"
 
 #include "battle/effects/sequence_effect.h"
-#include "battle/towers/held_upgrades.h"
+#include "battle/model/held_upgrades.h"
 #include "battle/units/unit_base.h"
 #include "battle/units/unit_targetter.h"
 #include "battle/units/utils.h"

@@ -2,8 +2,8 @@
 
 #include "battle/animation/sprite_sequence.h"
 #include "battle/effects/effect_manager.h"
-#include "battle/towers/unit_search.h"
 #include "battle/units/monster_unit.h"
+#include "battle/units/unit_search.h"
 #include "engine/core/time.h"
 
 namespace crystalhold {
@@ -25,7 +25,7 @@ void LogProjectile::Initialize(Tower& owner, float damage, float distance) {
 }
 
 void LogProjectile::FixedUpdate() {
-    if (_broken) return;
+    if (_destoryed) return;
     const float step = rollSpeed * Time::fixedDeltaTime;
     transform().SetPosition(transform().position() + Vec2{0, step});
     _moved += step;
@@ -33,7 +33,7 @@ void LogProjectile::FixedUpdate() {
 }
 
 void LogProjectile::OnTriggerEnter(Collider& other) {
-    if (_broken) return;
+    if (_destoryed) return;
     if (auto* monster = other.object().Get<MonsterUnit>()) {
         if (!Holds(_damaged, monster)) RunOver(*monster);
     } else if (const auto* tower = other.object().Get<Tower>()) {
@@ -52,7 +52,7 @@ void LogProjectile::RunOver(MonsterUnit& monster) {
 }
 
 void LogProjectile::SetBroken(bool broken) {
-    _broken = broken;
+    _destoryed = broken;
     move->object().SetActive(!broken);
     die->object().SetActive(broken);
 }

@@ -29,7 +29,7 @@ private:
 
     float _distance = 0;
     float _moved = 0;
-    bool _broken = false;
+    bool _destoryed = false;
     std::vector<Handle<UnitBase>> _damaged;
 };
 

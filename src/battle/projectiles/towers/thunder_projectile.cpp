@@ -1,8 +1,8 @@
 #include "battle/projectiles/towers/thunder_projectile.h"
 
 #include "battle/effects/effect_manager.h"
-#include "battle/towers/unit_search.h"
 #include "battle/units/monster_unit.h"
+#include "battle/units/unit_search.h"
 #include "battle/units/utils.h"
 #include "foundation/audio/audio_manager.h"
 
@@ -19,13 +19,13 @@ void ThunderProjectile::Initialize(Tower& tower, UnitBase& target, float directD
     _upgrade = upgrade;
     _giveDamage = std::move(onGiveDamage);
     _damagedList.clear();
-    _flight = &AddProjComponent<ProjTargetMoveComponent>();
+    _projComp = &AddProjComponent<ProjTargetMoveComponent>();
     AimAt(target);
 }
 
 void ThunderProjectile::AimAt(UnitBase& target) {
     _damagedList.emplace_back(&target);
-    _flight->Initialize(&target, _speed, [this](UnitBase& unit) { Hit(unit); }, [this] { Release(); });
+    _projComp->Initialize(&target, _speed, [this](UnitBase& unit) { Hit(unit); }, [this] { Release(); });
 }
 
 void ThunderProjectile::Hit(UnitBase& unit) {

@@ -27,7 +27,7 @@ private:
     float _splashRange = 3;
     ThunderTowerUpgrade _upgrade;
     GiveDamage _giveDamage;
-    ProjTargetMoveComponent* _flight = nullptr;
+    ProjTargetMoveComponent* _projComp = nullptr;
     std::vector<Handle<UnitBase>> _damagedList;  ///< Ends with the one that it is flying at.
 };
 

@@ -1,6 +1,5 @@
 #include "battle/templates/towers/tower_parts.h"
 
-#include "battle/towers/attack_tower.h"
 #include "battle/towers/renderers/direction8_renderer.h"
 #include "battle/units/battle_layers.h"
 #include "battle/units/utils.h"
@@ -58,7 +57,7 @@ std::string TowerParts::PathOf(std::string_view spriteName) const {
 
 void TowerParts::AddAttackClip(const AttackClipDef& attack) const {
     ClipDef clip = Clip("Attack", attack.framePerSec, attack.play);
-    if (attack.damageFrame) clip.events.push_back({*attack.damageFrame, std::string(AttackTower::damageEvent)});
+    if (attack.damageFrame) clip.events.push_back({*attack.damageFrame, damageEvent});
 
     TowerRenderer& renderer = *_tower.turretRenderer;
     renderer.attack = &AddSequence(_look.AddChild("Attack"), clip);

@@ -2,7 +2,7 @@
 
 #include "battle/projectiles/towers/missile_projectile.h"
 #include "battle/stage/stage_manager.h"
-#include "battle/towers/unit_search.h"
+#include "battle/units/unit_search.h"
 #include "battle/units/utils.h"
 #include "engine/physics/collider.h"
 #include "foundation/audio/audio_manager.h"

@@ -4,8 +4,8 @@
 
 #include "battle/effects/thunder_effect.h"
 #include "battle/model/battle_upgrade.h"
-#include "battle/towers/unit_search.h"
 #include "battle/units/monster_unit.h"
+#include "battle/units/unit_search.h"
 #include "battle/units/utils.h"
 #include "engine/core/wait.h"
 #include "engine/physics/collider.h"

@@ -25,19 +25,20 @@ void CharacterRenderer::StartAttackMotion(float speed) {
 }
 
 void CharacterRenderer::ShowMotion(UnitMotion motion) {
-    // Slowed down by a step of the stick, a fast attack would be cut off by the next before it has struck.
-    const bool keepsAttacking = motion != UnitMotion::Die && weapon->currentAnimName() == AttackMotion;
-    if (!keepsAttacking) SetSpeed(1);
+    SetSpeed(1);
     if (motion == UnitMotion::None || motion == UnitMotion::Attack) return;
 
     const char* clip = motion == UnitMotion::Die ? DieMotion : motion == UnitMotion::Move ? MoveMotion : IdleMotion;
     character->SetAnimation(clip);
-    if (!keepsAttacking) weapon->SetAnimation(clip);
+    if (motion == UnitMotion::Die || weapon->currentAnimName() != AttackMotion) weapon->SetAnimation(clip);
 }
 
 void CharacterRenderer::OnEndAttackAnim() {
     SetSpeed(1);
     weapon->SetAnimation(IdleMotion, true);
+
+    // The body too, or it would walk on the spot when the stick is let go before the next step.
+    character->SetAnimation(IdleMotion);
     _currentMotion = UnitMotion::Idle;
 }
 

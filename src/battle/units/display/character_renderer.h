@@ -18,7 +18,8 @@ public:
     /// For the events of the weapon's clips.
     void SetEventCallback(std::string_view eventName, AnimCallback callback) override;
 
-    /// Starts the weapon's attack from its beginning. Body and weapon run at `speed` until it ends.
+    /// Starts the weapon's attack from its beginning. Body and weapon run at `speed` until it ends or the motion
+    /// changes.
     void StartAttackMotion(float speed);
 
 private:

@@ -1,9 +1,10 @@
 #include "battle/units/options/armor_options.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "battle/units/hero/character_unit.h"
 #include "battle/units/monster_unit.h"
+#include "battle/units/unit_search.h"
 #include "battle/units/utils.h"
 
 namespace crystalhold {
@@ -37,7 +38,7 @@ UnitSpecialBuf_equipElectric::UnitSpecialBuf_equipElectric(float duration, float
 
 void UnitSpecialBuf_equipElectric::Update(float timedelta) {
     for (UnitBase* monster : Utils::GetMonsterListInRange(_owner->GetPosition(), range)) {
-        if (std::ranges::find(_damaged, monster, &Handle<UnitBase>::get) != _damaged.end()) continue;
+        if (Holds(_damaged, monster)) continue;
         _damaged.emplace_back(monster);
         monster->TakeDamage(value, _owner);
     }

@@ -1,4 +1,4 @@
-#include "battle/towers/held_upgrades.h"
+#include "battle/model/held_upgrades.h"
 
 #include "battle/model/battle_player.h"
 #include "foundation/helpers/random_util.h"
