@@ -38,6 +38,16 @@ float ValueOfNewTower(const StageManager& stage, int towerId) {
     return UpgradedPower(stage.player(), towerId) / (1 + crowding * placed);
 }
 
+/// The share by which a card strengthens its towers. Cards of one kind add up, so each gains less than the last.
+float GainOf(const BattlePlayer& player, const BattleUpgrade& card) {
+    const int towerId = card.data->towerId;
+    switch (card.data->ability) {
+        case UpgradeAbilityType::Attack: return card.value() / (1 + player.GetTowerAttackBonusRate(towerId));
+        case UpgradeAbilityType::AttackSpeed: return card.value() / (1 + player.GetTowerAttackSpeedBonusRate(towerId));
+        default: return customGain;
+    }
+}
+
 float ValueOfTowerCard(const StageManager& stage, const BattleUpgrade& card) {
     const int towerId = card.data->towerId;
     const auto isOfKind = [towerId](const Tower* tower) { return tower->data().keyIndex == towerId; };
@@ -47,8 +57,7 @@ float ValueOfTowerCard(const StageManager& stage, const BattleUpgrade& card) {
         return ValueOfNewTower(stage, towerId) + (isFirst ? firstOfKindValue : 0);
     }
 
-    const float gain = card.data->ability == UpgradeAbilityType::Custom ? customGain : card.value();
-    return UpgradedPower(stage.player(), towerId) * placed * gain;
+    return UpgradedPower(stage.player(), towerId) * placed * GainOf(stage.player(), card);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "battle/map/map_manager.h"
 #include "battle/stage/stage_manager.h"
@@ -15,16 +17,19 @@ namespace crystalhold {
 namespace {
 
 /// Cells between the points of a route that are looked at.
-constexpr float sampleSpacing = 0.5f;
+constexpr float sampleSpacing = 0.75f;
 
 /// The share of the monsters that fly straight to the nexus.
 constexpr float flyingShare = 0.15f;
+
+/// Cells of route after which half of the monsters are taken to be left. A trap at the very end sees few of them.
+constexpr float halfLife = 30;
 
 /// What one more cell of route is worth by itself, as time for the hero, in the units of a tower's worth.
 constexpr float detourWorth = 4;
 
 /// The cells of route through its area at which a tower is worth its power.
-constexpr float typicalExposure = 6;
+constexpr float typicalExposure = 4;
 
 /// The walls of a winding maze, in the order of building. Each leaves a gap at one side, and a corridor two rows high.
 const std::array<CellBounds, 4> barriers{
@@ -37,6 +42,7 @@ constexpr float barrierWorth = 3;
 struct Traffic {
     Vec2 point;
     float cells;
+    float survivors;  ///< The share of the monsters that get so far.
 };
 
 struct Emplacement {
@@ -51,12 +57,18 @@ Emplacement Emplace(const TowerModel& tower, Vec2i pos) {
     return {data, TowerRole::Of(*data), PowerOf(tower), Vec2(pos) + Vec2(data->size()) * 0.5f};
 }
 
-void AddTraffic(std::vector<Traffic>& traffic, Vec2 from, Vec2 to, float share) {
-    const float length = glm::distance(from, to);
-    const int count = static_cast<int>(length / sampleSpacing) + 1;
-    for (int i = 0; i < count; ++i) {
-        const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        traffic.push_back({glm::mix(from, to, along), share * length / static_cast<float>(count)});
+void AddTraffic(std::vector<Traffic>& traffic, Vec2 from, std::span<const Vec2> corners, float share) {
+    float walked = 0;
+    for (const Vec2& to : corners) {
+        const float length = glm::distance(from, to);
+        const int count = static_cast<int>(length / sampleSpacing) + 1;
+        for (int i = 0; i < count; ++i) {
+            const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+            const float survivors = halfLife / (halfLife + walked + along * length);
+            traffic.push_back({glm::mix(from, to, along), share * length / static_cast<float>(count), survivors});
+        }
+        walked += length;
+        from = to;
     }
 }
 
@@ -67,31 +79,46 @@ std::vector<Traffic> TrafficOver(const PathMap& ground, Vec2 nexus) {
 
     std::vector<Traffic> traffic;
     for (int column = bounds.min.x; column < bounds.max.x; ++column) {
-        Vec2 at = Vec2(column, bounds.max.y - 1) + 0.5f;
-        AddTraffic(traffic, at, nexus, share * flyingShare);
-        for (const Vec2& corner : routes.From(at)) {
-            AddTraffic(traffic, std::exchange(at, corner), corner, share * (1 - flyingShare));
-        }
+        const Vec2 entry = Vec2(column, bounds.max.y - 1) + 0.5f;
+        AddTraffic(traffic, entry, std::array{nexus}, share * flyingShare);
+        AddTraffic(traffic, entry, routes.From(entry), share * (1 - flyingShare));
     }
     return traffic;
 }
 
-float WorthOf(const Emplacement& tower, const std::vector<Emplacement>& layout, const std::vector<Traffic>& traffic) {
+/// The first row above the tower in which something solid stops a log.
+float EndOfLane(const Emplacement& tower, const PathMap& maze) {
+    const Vec2i size = tower.data->size();
+    const Vec2i pos = glm::round(tower.center - Vec2(size) * 0.5f);
+    for (int y = pos.y + size.y;; ++y) {
+        for (int x = pos.x; x < pos.x + size.x; ++x) {
+            if (maze.IsCollision({x, y})) return static_cast<float>(y);
+        }
+    }
+}
+
+float WorthOf(const Emplacement& tower, const std::vector<Emplacement>& layout, const PathMap& maze,
+              const std::vector<Traffic>& traffic) {
     const auto covers = [&tower](Vec2 point) { return tower.role.Covers(*tower.data, point - tower.center); };
     if (tower.role.area == TowerRole::Area::Towers) {
         const auto helped = std::ranges::count_if(layout, covers, &Emplacement::center) - 1;
         return tower.power * static_cast<float>(helped) / tower.role.victims;
     }
 
+    const bool isLane = tower.role.area == TowerRole::Area::Lane;
+    const float top = isLane ? EndOfLane(tower, maze) : std::numeric_limits<float>::infinity();
     float exposure = 0;
-    for (const Traffic& piece : traffic) exposure += covers(piece.point) ? piece.cells / typicalExposure : 0;
+    for (const Traffic& piece : traffic) {
+        if (piece.point.y < top && covers(piece.point)) exposure += piece.cells * piece.survivors / typicalExposure;
+    }
     return tower.power * (tower.role.sweeps ? exposure : std::sqrt(exposure));
 }
 
-float WorthOf(const std::vector<Emplacement>& layout, const std::vector<Traffic>& traffic) {
+float WorthOf(const std::vector<Emplacement>& layout, const PathMap& maze, Vec2 nexus) {
+    const std::vector<Traffic> traffic = TrafficOver(maze, nexus);
     float worth = 0;
     for (const Traffic& piece : traffic) worth += piece.cells * detourWorth;
-    for (const Emplacement& tower : layout) worth += WorthOf(tower, layout, traffic);
+    for (const Emplacement& tower : layout) worth += WorthOf(tower, layout, maze, traffic);
     return worth;
 }
 
@@ -146,7 +173,7 @@ std::optional<Vec2i> BestSpot(const StageManager& stage, const TowerModel& tower
         PathMap maze = ground;
         for (const Vec2i& cell : SolidPart(data, pos).Cells()) maze.SetCollision(cell, true);
         layout.back() = Emplace(tower, pos);
-        float worth = WorthOf(layout, TrafficOver(maze, nexus));
+        float worth = WorthOf(layout, maze, nexus);
         if (Extends(barrier, Footprint(pos, data.size()), ground)) worth += barrierWorth * PowerOf(tower);
         if (!best || worth > bestWorth) {
             best = pos;

@@ -24,7 +24,8 @@ Json ReportItem(const EquipModel* item) {
 Json ReportLoadout(const UserPlayModel& user) {
     Json report{{"weapon", ReportItem(user.character.GetWeapon().get())},
                 {"armor", ReportItem(user.character.GetBody().get())},
-                {"talents", user.talents.size()}};
+                {"talents", user.talents.size()},
+                {"towersOwned", user.towerList.size()}};
     for (const int towerId : user.character.towers) {
         const TowerModel& tower = *user.GetTowerById(towerId);
         report["deck"][tower.data()->resource] = tower.level;

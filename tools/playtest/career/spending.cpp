@@ -44,13 +44,14 @@ void OpenChests(Simulation& simulation) {
     }
 }
 
-void BuyCardsForTheDeck(Simulation& simulation) {
+/// Of the towers in the deck, and of those not owned yet.
+void BuyCards(Simulation& simulation) {
     Complete(simulation, UserPlayController::UpdateDailyStore());
     for (int index = 0; index < std::ssize(User().dailyStoreItems); ++index) {
         const DailyItemModel offer = User().dailyStoreItems[index];
         const int purse = offer.costType == PropertyType::Gold ? User().gold : User().dia;
         if (offer.purchased || offer.type != PropertyType::Tower || offer.cost > purse) continue;
-        if (!User().character.IsEqiuppedTower(offer.index)) continue;
+        if (User().GetTowerById(offer.index) && !User().character.IsEqiuppedTower(offer.index)) continue;
         UserPlayController::BuyDailyItem(index);
         simulation.RunUntil([] { return !ControllerBase::IsProcessing(); });
     }
@@ -107,7 +108,7 @@ void SpendGold(Simulation& simulation) {
 
 void SpendEarnings(Simulation& simulation) {
     OpenChests(simulation);
-    BuyCardsForTheDeck(simulation);
+    BuyCards(simulation);
     Summon(simulation);
     ChooseDeck(simulation);
     ChooseEquipment(simulation);
