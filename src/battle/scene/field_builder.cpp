@@ -101,7 +101,8 @@ void AddScenery(GameObject& scenery) {
         return scenery.AddChild(std::move(name), cell * cellSize);
     };
     AddWilds(scenery);
-    AddSprite(prop("Gate", {0, topRow + 1}), "Scenery/Gate", propOrder);
+    AddSprite(prop("Portal", {0, topRow + 1}), "Scenery/Portal", propOrder);
+    AddSprite(prop("Gate", {0, topRow + 1}), "Scenery/Gate", orders::gate);
     AddSprite(prop("Rampart", {0, bottomRow}), "Scenery/Rampart", propOrder);
     for (const Vec2& offset : {Vec2{-4, -1}, Vec2{4, -1}}) {
         AddSequence(prop("Banner", nexus + offset), {.path = "Scenery/Banner", .framePerSec = 6}, orders::standing);

@@ -19,10 +19,10 @@ struct Build {
     float barScale;
 };
 
-constexpr Build small{"Shadow/Small", 0.28f, 0.2f, 1, 0.85f};
-constexpr Build middle{"Shadow/Middle", 0.38f, 0.26f, 1, 1};
-constexpr Build large{"Shadow/Large", 0.5f, 0.32f, 1.4f, 1.2f};
-constexpr Build boss{"Shadow/Boss", 0.7f, 0.42f, 2, 1.8f};
+constexpr Build small{"Shadow/Small", 0.28f, 0.2f, 1, 0.58f};
+constexpr Build middle{"Shadow/Middle", 0.38f, 0.26f, 1.15f, 0.68f};
+constexpr Build large{"Shadow/Large", 0.5f, 0.32f, 1.4f, 0.85f};
+constexpr Build boss{"Shadow/Boss", 0.7f, 0.42f, 2, 1.7f};
 
 struct MonsterDef {
     const char* resource;
@@ -53,7 +53,7 @@ constexpr MonsterDef monsters[] = {
 
 /// The dunes' bars shrink and keep their round ends; the others are cut off.
 UnitUI& AddHpBar(GameObject& root, const MonsterDef& def) {
-    GameObject& bar = root.AddChild("HpBar", {0, def.height + 0.1f * def.build.barScale});
+    GameObject& bar = root.AddChild("HpBar", {0, def.height + 0.05f * def.build.barScale});
     bar.transform().SetLocalScale(def.build.barScale);
     AddSprite(bar, "Bar/Back", orders::bar);
 
@@ -71,7 +71,7 @@ UnitUI& AddHpBar(GameObject& root, const MonsterDef& def) {
 
 void BuildMonster(GameObject& root, const std::string& path, const MonsterDef& def) {
     auto& monster = root.Add<MonsterUnit>();
-    AddBody(monster, def.build.bodyRadius, def.build.effectScale);
+    AddBody(monster, def.build.bodyRadius, def.order, def.build.effectScale);
     monster.agent = &AddLegs(root, {.radius = def.build.elbowRoom});
     std::tie(monster.targetter, monster.rangeCollider) = AddSense(root, "Range");
     std::tie(monster.detector, monster.dectectorCollider) = AddSense<EnemyTargetter>(root, "Detector");

@@ -39,11 +39,9 @@ void BuildWeapon(GameObject& root, int number) {
 }
 
 CharacterRenderer& AddHeroLook(GameObject& root) {
-    AddSprite(root, "Shadow/Small", orders::shadow);
-    AddSprite(root, "Hero/Marker", orders::shadow);
-
     GameObject& look = root.AddChild("Look");
-    look.Add<SortingGroup>(orders::standing);
+    look.Add<SortingGroup>(orders::hero);
+    AddSprite(look, "Hero/Marker", orders::shadow);
     auto& renderer = look.Add<CharacterRenderer>();
     renderer.character =
         &AddAnimator(look.AddChild("Body"),
@@ -57,9 +55,9 @@ CharacterRenderer& AddHeroLook(GameObject& root) {
 
 RevivalUI& AddRevivalGauge(GameObject& display) {
     display.transform().SetLocalScale(0.6f);
-    AddSprite(display, "Gauge/Back", orders::bar);
+    AddSprite(display, "Gauge/Back", orders::gauge);
     auto& gauge = display.Add<RevivalUI_gauge>();
-    gauge.gaugeImg = &display.Add<FilledSprite>(AssetLoader::LoadSprite("Gauge/Fill"), orders::bar);
+    gauge.gaugeImg = &display.Add<FilledSprite>(AssetLoader::LoadSprite("Gauge/Fill"), orders::gauge);
     gauge.gaugeImg->isRadial = true;
     return gauge;
 }
@@ -67,7 +65,7 @@ RevivalUI& AddRevivalGauge(GameObject& display) {
 RevivalUI& AddRevivalDigits(GameObject& display) {
     display.transform().SetLocalScale(1.5f);
     auto& number = display.Add<RevivalUI_number>();
-    number.timerRenderer = &display.Add<SpriteRenderer>(nullptr, orders::bar);
+    number.timerRenderer = &display.Add<SpriteRenderer>(nullptr, orders::gauge);
     for (int digit = 1; digit <= 9; ++digit) {
         number.timerSprites.push_back(AssetLoader::LoadSprite(Format("Digit/{0}", digit)));
     }
@@ -75,15 +73,14 @@ RevivalUI& AddRevivalDigits(GameObject& display) {
 }
 
 CharacterUnitUI& AddHeroDisplay(GameObject& root) {
-    GameObject& overhead = root.AddChild("Overhead", {0, 1.22f});
+    GameObject& overhead = root.AddChild("Overhead", {0, 1.14f});
     auto& ui = overhead.Add<CharacterUnitUI>();
 
-    // In front of the monsters' bars, which crowd round it.
-    constexpr int order = orders::bar + 1;
     ui.hpRoot = &overhead.AddChild("HpBar");
-    ui.hpRoot->transform().SetLocalScale(1.35f);
-    AddSprite(*ui.hpRoot, "Bar/Back", order);
-    ui.hpBar = &ui.hpRoot->Add<FilledSprite>(AssetLoader::LoadSprite("Bar/Hero"), order);
+    ui.hpRoot->transform().SetLocalScale(1.2f);
+    AddSprite(*ui.hpRoot, "Bar/Back", orders::gauge);
+    ui.hpBar = &ui.hpRoot->Add<FilledSprite>(AssetLoader::LoadSprite("Bar/Hero"), orders::gauge);
+    AddSequence(ui.hpRoot->AddChild("Pointer", {0, 0.16f}), {"Hero/Pointer", idleRate}, orders::gauge);
 
     GameObject& revival = overhead.AddChild("Revival");
     revival.SetActive(false);
@@ -95,8 +92,8 @@ CharacterUnitUI& AddHeroDisplay(GameObject& root) {
 void BuildHero(GameObject& root) {
     root.transform().SetLocalPosition(heroStart);
     auto& hero = root.Add<CharacterUnit>();
-    hero.unitCollider = &AddBody(hero, 0.28f);
-    // More room than his body takes, so that the monsters which crowd round him do not hide him.
+    hero.unitCollider = &AddBody(hero, 0.28f, orders::hero);
+    // More room than his body takes, so that he does not hide the monsters which crowd round him.
     hero.agent = &AddLegs(root, {.radius = 0.48f, .avoidance = false});
     std::tie(hero.targetter, hero.targetterCollider) = AddSense(root, "Range");
     hero.unitRenderer = &AddHeroLook(root);
@@ -105,12 +102,12 @@ void BuildHero(GameObject& root) {
 
 void BuildNexus(GameObject& root) {
     auto& nexus = root.Add<NexusUnit>();
-    AddBody(nexus, 0.7f, 2);
+    AddBody(nexus, 0.7f, orders::standing, 2);
     AddSequence(root, {"Nexus/Idle", idleRate}, orders::standing);
 
     GameObject& bar = root.AddChild("HpBar", {0, -0.95f});
-    AddSprite(bar, "Bar/NexusFrame", orders::bar + 1);
-    nexus.hpBarImg = &bar.Add<FilledSprite>(AssetLoader::LoadSprite("Bar/NexusFill"), orders::bar + 1);
+    AddSprite(bar, "Bar/NexusFrame", orders::gauge);
+    nexus.hpBarImg = &bar.Add<FilledSprite>(AssetLoader::LoadSprite("Bar/NexusFill"), orders::gauge);
 }
 
 }  // namespace

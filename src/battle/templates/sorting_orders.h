@@ -20,7 +20,16 @@ inline constexpr int preview = 2;
 inline constexpr int projectile = 3;
 inline constexpr int effect = 4;
 inline constexpr int bar = 10;
+
+/// Monsters step out from under it, bars and all.
+inline constexpr int gate = 11;
+
+/// The first of the thousand that damage numbers take.
 inline constexpr int number = 20;
+
+/// What the player must find in any crowd: the hero, then his gauges and the nexus's.
+inline constexpr int hero = number + 1000;
+inline constexpr int gauge = hero + 1;
 
 }  // namespace orders
 

@@ -23,9 +23,10 @@ SpriteAnimator& AddAnimator(GameObject& object, std::initializer_list<ClipDef> c
     return animator;
 }
 
-CircleCollider& AddBody(UnitBase& unit, float radius, float effectScale) {
+CircleCollider& AddBody(UnitBase& unit, float radius, int order, float effectScale) {
     GameObject& root = unit.object();
-    unit.effectRoot = &root.AddChild("Effects");
+    unit.effectRoot = &root.AddChild("Effects", {0, -0.001f});
+    unit.effectRoot->Add<SortingGroup>(order);
     unit.effectRoot->transform().SetLocalScale(effectScale);
     root.Add<UnitTarget>(&unit);
     return root.Add<CircleCollider>(radius);

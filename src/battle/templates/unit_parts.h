@@ -15,8 +15,9 @@ namespace crystalhold {
 /// the default.
 SpriteAnimator& AddAnimator(GameObject& object, std::initializer_list<ClipDef> clips, int order);
 
-/// The unit's body, by which it is hit and targeted, and the root for its effects, at their scale.
-CircleCollider& AddBody(UnitBase& unit, float radius, float effectScale = 1);
+/// The unit's body, by which it is hit and targeted, and the root for its effects, at their scale. They draw just
+/// in front of a unit of that `order`, and so behind whoever stands before it.
+CircleCollider& AddBody(UnitBase& unit, float radius, int order, float effectScale = 1);
 
 UnitAgent& AddLegs(GameObject& root, const NavMotion& motion);
 

@@ -31,7 +31,7 @@ void BuildDamageNumbers(GameObject& scene) {
     numbers.fontTypes = {{
         .fontType = EFontType::MonsterHitDamage,
         .version = AssetLoader::ResourceVersion(),
-        .size = 1,
+        .size = 0.68f,
         .spacing = 0.72f,
         .plusOrder = orders::number,
         .resources = DigitCharacters(),

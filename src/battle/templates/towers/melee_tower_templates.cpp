@@ -23,6 +23,8 @@ void AssembleBlade(BladeTower& tower, const TowerParts& parts) {
     parts.AddObstacle({1, 1});
     parts.AddLook({.framePerSec = 24, .play = Play::Loop});
     tower.circleCollider = &parts.AddRange<CircleCollider>();
+    tower.sweep = &parts.AddFlourish(tower.object(), "Sweep", 20, orders::cloud);
+    tower.sweepRadius = 1.4f;
 }
 
 void AssembleFlameShot(FlameShotTower& tower, const TowerParts& parts) {
@@ -41,8 +43,8 @@ void AssembleFreeze(FreezeTower& tower, const TowerParts& parts) {
     parts.AddBody({2, 2});
     parts.AddLook();
     tower.circleCollider = &parts.AddRange<CircleCollider>();
-    tower.attackMotion1 = &parts.AddFlourish(parts.look(), "Burst", 15, 1);
-    tower.attackMotion2 = &parts.AddFlourish(parts.look(), "Burst", 15, 1);
+    tower.attackMotion1 = &parts.AddFlourish(tower.object(), "Burst", 16, orders::cloud);
+    tower.attackMotion2 = &parts.AddFlourish(tower.object(), "Burst", 16, orders::cloud);
     tower.attackMotion2->transform().SetLocalScale(1.4f);
 }
 
@@ -54,6 +56,7 @@ void AssembleSpike(SpikeTower&, const TowerParts& parts) {
 void AssembleGravity(GravityTower& tower, const TowerParts& parts) {
     parts.AddLook();
     tower.boxCollider = &parts.AddRange<BoxCollider>();
+    tower.fieldRenderer = &AddSprite(tower.object(), parts.PathOf("Field"), orders::floor - 1);
 }
 
 void AssembleHook(HookTower& tower, const TowerParts& parts) {

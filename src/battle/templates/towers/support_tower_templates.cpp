@@ -23,7 +23,7 @@ void AssembleBooster(BoosterTower& tower, const TowerParts& parts) {
     line.lineRenderer = &AddSprite(link.AddChild("Beam"), parts.PathOf("Beam"), orders::shadow);
     line.lineRenderer->size = {0, 0.32f};
     line.targetEffect = &link.AddChild("Aura");
-    AddSequence(*line.targetEffect, parts.Clip("Aura", 10), orders::flying);
+    AddSequence(*line.targetEffect, parts.Clip("Aura", 10), orders::effect);
     line.lineOffset = 0.15f;
     line.UpdateLine(nullptr);
     tower.line = &line;

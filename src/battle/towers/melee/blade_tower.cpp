@@ -28,6 +28,8 @@ void BladeTower::Attack(UnitBase&) {
     const float range = data().splash_range + (isWideSweep ? upgrades().Value(Blade_Fan) : 0);
 
     turretRenderer->StartAttackMotion();
+    sweep->transform().SetLocalScale(range * Utils::distancePerUnit / sweepRadius);
+    sweep->SetActive(true);
     for (MonsterUnit* monster : Utils::GetMonsterListInRange(GetPosition(), range)) {
         if (!monster->isDead) Strike(*monster);
     }

@@ -11,6 +11,10 @@ class BladeTower : public AttackTower {
 public:
     CircleCollider* circleCollider = nullptr;
 
+    /// The picture of one cut, which is scaled from `sweepRadius` world units to the cut's reach.
+    GameObject* sweep = nullptr;
+    float sweepRadius = 1;
+
     void Initialize(StageManager& stageMgr, const BattleTowerModel& battleTowerModel, Vec2i pos) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "battle/units/utils.h"
 #include "engine/physics/collider.h"
+#include "engine/render/world/sprite_renderer.h"
 #include "foundation/audio/audio_manager.h"
 
 namespace crystalhold {
@@ -20,6 +21,7 @@ constexpr float coreRadius = Utils::distancePerUnit;
 void GravityTower::RefreshRange() {
     const Vec2 field{data().splash_range + upgrades().Value(Gravity_RangeUp), data().detect_range};
     boxCollider->SetSize(field * Utils::distancePerUnit);
+    fieldRenderer->size = field * Utils::distancePerUnit;
 }
 
 void GravityTower::Attack(UnitBase&) {

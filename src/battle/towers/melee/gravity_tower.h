@@ -5,12 +5,14 @@
 namespace crystalhold {
 
 class BoxCollider;
+class SpriteRenderer;
 
 /// A floor field that crushes every monster in it, and pulls each towards its middle once. A range upgrade reaches it
 /// only when it is moved.
 class GravityTower : public AttackTower {
 public:
     BoxCollider* boxCollider = nullptr;
+    SpriteRenderer* fieldRenderer = nullptr;  ///< Sliced to the size of the field.
 
 private:
     void RefreshRange() override;
