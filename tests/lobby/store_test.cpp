@@ -137,15 +137,39 @@ TEST_F(StoreTest, TheCountdownShowsWholeHoursAndRenewsTheOffersAtItsEnd) {
     EXPECT_FALSE(FindControl("RefreshOffers"));
     WatchAd("Offer0");
 
-    MoveClock(-year);
-    EXPECT_FALSE(GameDriver::CanTap("Offer0"));
-
     Tap("Tab2");
-    MoveClock(11 * year + 36 * hour);
+    MoveClock(10 * year + 36 * hour);
     Tap("Tab0");
     EXPECT_TRUE(GameDriver::Shows("47:59:"));
     EXPECT_TRUE(GameDriver::CanTap("Offer0"));
     EXPECT_TRUE(GameDriver::CanTap("RefreshOffers"));
+}
+
+TEST_F(StoreTest, AClockThatComesBackFromYearsAheadGrantsNothingAndCostsOneWait) {
+    OpenStore();
+    MoveClock(5 * year);
+    Tap("RefreshOffers");
+    WatchAd("Offer0");
+    LaunchWith([](UserPlayModel& user) {
+        user.energy = 3;
+        user.energyLastRecoverAt = TimeModel::GetTime();
+    });
+    Tap("Tab0");
+    const std::vector<DailyItemModel> offers = record().dailyStoreItems;
+
+    MoveClock(-5 * year);
+    game().RunFor(1);
+    EXPECT_TRUE(GameDriver::Shows("35:59:"));
+    EXPECT_EQ(record().dailyStoreItems, offers);
+    EXPECT_EQ(record().dailyRefreshCount, UserPlayModel::refreshesPerDay - 1);
+    EXPECT_EQ(record().energy, 3);
+
+    OpenStore();
+    MoveClock(UserPlayModel::energyRevcoverTick);
+    game().RunFor(1);
+    EXPECT_EQ(record().energy, 4);
+    MoveClock(36 * hour);
+    EXPECT_TRUE(GameDriver::CanTap("Offer0"));
 }
 
 TEST_F(StoreTest, GoldPacksSellAgainAndAgainButTheAdsAreBoughtOffOnce) {

@@ -74,7 +74,7 @@ TEST_F(PlayerRequestTest, EnergyRecoversByWholePeriodsAndIsNeverLowered) {
         int energy, elapsed, energyAfter, elapsedAfter;
     };
     for (const Case& c : {Case{15, 1000, 17, 280}, Case{18, 720, 20, 0}, Case{18, 700, 19, 340}, Case{3, 358, 3, 358},
-                          Case{3, -9000, 3, -8999}, Case{25, 9000, 25, 0}}) {
+                          Case{3, -9000, 3, 0}, Case{25, 9000, 25, 0}}) {
         GivenEnergy(c.energy, c.elapsed);
         Await(UserPlayController::UpdateStamina());
         EXPECT_EQ(client().energy, c.energyAfter) << c.elapsed;

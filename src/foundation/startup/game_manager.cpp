@@ -23,8 +23,11 @@ bool IsInLobby() {
 }
 
 bool IsEnergyDue(const UserPlayModel& user) {
-    return user.isLoaded && user.energy < user.maxEnergy() &&
-           (TimeModel::GetTime() - user.energyLastRecoverAt).totalSeconds() > UserPlayModel::energyRevcoverTick;
+    if (!user.isLoaded || user.energy >= user.maxEnergy()) return false;
+
+    // A last recovery in the future is due too: the request moves it to now.
+    const double elapsed = (TimeModel::GetTime() - user.energyLastRecoverAt).totalSeconds();
+    return elapsed < 0 || elapsed > UserPlayModel::energyRevcoverTick;
 }
 
 Task<> RunEnergyTimer() {

@@ -5,7 +5,6 @@
 #include "engine/text/format.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/event_notification.h"
-#include "foundation/record/time_model.h"
 #include "foundation/record/user_play_model.h"
 #include "foundation/startup/game_manager.h"
 #include "lobby/store/dia_purchase_item_ui.h"
@@ -13,6 +12,7 @@
 #include "progression/controllers/equip_controller.h"
 #include "progression/controllers/tower_controller.h"
 #include "progression/controllers/user_play_controller.h"
+#include "progression/services/user_play_service.h"
 
 namespace crystalhold {
 namespace {
@@ -55,11 +55,10 @@ void StorePanelUI::UpdateStore() {
 }
 
 void StorePanelUI::UpdateRefreshTime() {
-    const TimeSpan left = UserPlayModel::main().dailyResetAt.date().AddDays(1) - TimeModel::GetTime();
-    if (left > TimeSpan()) {
+    if (const std::optional<TimeSpan> left = UserPlayService::TimeToDailyUpdate(UserPlayModel::main())) {
         // Offers last up to two days, so the hours run past 24.
-        const int wholeHours = static_cast<int>(left.totalHours());
-        dailyStoreRefreshTime->SetText(Format("{0:00}:{1:00}:{2:00}", wholeHours, left.minutes(), left.seconds()));
+        const int wholeHours = static_cast<int>(left->totalHours());
+        dailyStoreRefreshTime->SetText(Format("{0:00}:{1:00}:{2:00}", wholeHours, left->minutes(), left->seconds()));
     } else {
         dailyStoreRefreshTime->SetText("");
         StartTask(UpdateDailyTime());
@@ -90,7 +89,7 @@ void StorePanelUI::OnEnable() {
 }
 
 Task<> StorePanelUI::CountDown() {
-    for (;;) {
+    while (true) {
         co_await RealDelay(countdownTick);
         UpdateRefreshTime();
     }

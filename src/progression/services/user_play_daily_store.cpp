@@ -39,6 +39,15 @@ DailyItemModel DrawCardOffer(const UserPlayModel& user) {
     };
 }
 
+DateTime NextMidnight(DateTime time) {
+    return time.date().AddDays(1);
+}
+
+/// Whether the offers were made on a day that has not come yet, which means that the device's clock was set back.
+bool IsStampedAhead(const UserPlayModel& user, DateTime now) {
+    return user.dailyResetAt.date() > NextMidnight(now);
+}
+
 }  // namespace
 
 void UserPlayService::ResetDailyStore(UserPlayModel& user, ResponseUpdateData& updated) {
@@ -47,14 +56,24 @@ void UserPlayService::ResetDailyStore(UserPlayModel& user, ResponseUpdateData& u
     updated.dailyStoreItems = user.dailyStoreItems;
 }
 
-ResponseBase UserPlayService::UpdateDailyStore(UserPlayModel& user) {
+std::optional<TimeSpan> UserPlayService::TimeToDailyUpdate(const UserPlayModel& user) {
     const DateTime now = TimeModel::GetTime();
-    if (now < user.dailyResetAt.date().AddDays(1)) return {.state = true};
+    if (IsStampedAhead(user, now)) return std::nullopt;
+    const TimeSpan left = NextMidnight(user.dailyResetAt) - now;
+    return left > TimeSpan() ? std::optional(left) : std::nullopt;
+}
 
+ResponseBase UserPlayService::UpdateDailyStore(UserPlayModel& user) {
+    if (TimeToDailyUpdate(user)) return {.state = true};
+
+    const DateTime now = TimeModel::GetTime();
     ResponseUpdateData updated;
-    ResetDailyStore(user, updated);
-    updated.Set(user, UserModelDateField::dailyStoreResetAt, now.date().AddDays(1));
-    updated.Set(user, UserModelField::dailyRefreshCount, UserPlayModel::refreshesPerDay);
+    const bool renews = !IsStampedAhead(user, now);
+    updated.Set(user, UserModelDateField::dailyStoreResetAt, NextMidnight(now));
+    if (renews) {
+        ResetDailyStore(user, updated);
+        updated.Set(user, UserModelField::dailyRefreshCount, UserPlayModel::refreshesPerDay);
+    }
     return ResponseBase::Success(std::move(updated));
 }
 

@@ -23,10 +23,13 @@ ResponseBase UserPlayService::UpdateStamina(UserPlayModel& user) {
     constexpr double period = UserPlayModel::energyRevcoverTick;
     const DateTime now = TimeModel::GetTime();
     const double periods = (now - user.energyLastRecoverAt).totalSeconds() / period;
-    if (periods < 1) return ResponseBase::Success({});
+    if (periods >= 0 && periods < 1) return ResponseBase::Success({});
 
     ResponseUpdateData updated;
-    if (periods + user.energy < user.maxEnergy()) {
+    if (periods < 0) {
+        // The device's clock was set back. That costs the period under way, and not all the time in between.
+        user.energyLastRecoverAt = now;
+    } else if (periods + user.energy < user.maxEnergy()) {
         // The clock moves by whole periods, so that the one already begun is not lost.
         const int regained = SaturateToInt(periods);
         updated.Add(user, UserModelField::energy, regained);

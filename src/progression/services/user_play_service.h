@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "progression/services/local_service_base.h"
 
 namespace crystalhold {
@@ -30,13 +32,18 @@ public:
     /// Takes energy that is known to be there. Recovery starts to count when this leaves the energy below the maximum.
     static void UseEnergy(UserPlayModel& user, int value, ResponseUpdateData& updated);
 
-    /// Grants the points regained since the last recovery, up to the maximum. It never lowers the energy.
+    /// Grants the points regained since the last recovery, up to the maximum. It never lowers the energy. A last
+    /// recovery that lies in the future is moved to now, and grants nothing.
     static ResponseBase UpdateStamina(UserPlayModel& user);
     static ResponseBase BuyEnergy(UserPlayModel& user, PropertyType costType);
 
     // The daily store: user_play_daily_store.cpp.
 
+    /// How long the offers still stand. Empty when `UpdateDailyStore` has something to do now.
+    static std::optional<TimeSpan> TimeToDailyUpdate(const UserPlayModel& user);
+
     /// Renews the offers and the refreshes when that is due, which is at the second midnight (UTC) after the last time.
+    /// Offers from a future day stay as they are, but count as made today.
     static ResponseBase UpdateDailyStore(UserPlayModel& user);
 
     /// Spends a refresh on new offers. Without one it succeeds and changes nothing.
