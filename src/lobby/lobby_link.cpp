@@ -1,7 +1,7 @@
 #include "lobby/lobby_link.h"
 
 #include "lobby/fly_in/reward_object_manager.h"
-#include "lobby/store/energy_purchase_canvas.h"
+#include "lobby/store/energy/energy_purchase_canvas.h"
 #include "lobby/talents/talent_info_popup.h"
 
 namespace crystalhold {

@@ -5,7 +5,7 @@
 namespace crystalhold {
 
 /// Passes what the requests and the game's flow ask of the lobby on to its scene, when that is up.
-class LobbyLink final : public LobbyReactions {
+class LobbyLink : public LobbyReactions {
 public:
     bool canDropRewards() const override;
     void DropReward(const Reward& reward) override;

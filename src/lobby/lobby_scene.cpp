@@ -14,7 +14,9 @@
 #include "lobby/lobby_link.h"
 #include "lobby/options/options_builder.h"
 #include "lobby/stages/stage_tab_builder.h"
-#include "lobby/store/store_builder.h"
+#include "lobby/store/energy/energy_popup_builder.h"
+#include "lobby/store/store_tab_builder.h"
+#include "lobby/store/summon/summon_reveal_builder.h"
 #include "lobby/talents/talent_builder.h"
 
 namespace crystalhold {
@@ -45,6 +47,7 @@ void BuildLobby(GameObject& scene) {
     BuildTalentPopup(screen);
     BuildOptionsPopup(screen);
 
+    BuildTapShield(scene);
     BuildFlyIn(scene);
     BuildToasts(scene);
 }

@@ -53,6 +53,7 @@ TEST_F(DeckTest, ItemsAreWornLevelledAndTakenOffForGood) {
     Tap("LevelUpMax");
     EXPECT_TRUE(GameDriver::Shows("Lv. 30"));
     EXPECT_FALSE(GameDriver::Shows(Format("{0}/", record().gold))) << "the grade allows no further level";
+    EXPECT_TRUE(GameDriver::Shows("Max level reached"));
 
     Tap("Equip");
     EXPECT_TRUE(GameDriver::Shows(ToText(record().GetEquipByInstanceId(2)->mainStat())));

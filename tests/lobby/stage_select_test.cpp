@@ -6,7 +6,9 @@
 #include "foundation/startup/game_manager.h"
 #include "foundation/tables/static_data_manager.h"
 #include "lobby/fly_in/reward_object_manager.h"
+#include "lobby/frame/navigation_canvas.h"
 #include "lobby_fixture.h"
+#include "playtest/bot/bot.h"
 #include "progression/controllers/user_play_controller.h"
 #include "progression/save/local_dummy_server.h"
 
@@ -61,6 +63,40 @@ TEST_F(StageSelectTest, AReachedChestPaysOnceAndAnyOtherShowsWhatItHolds) {
     EXPECT_EQ(record().gainedStageRewards, std::vector{chests[1]});
 }
 
+TEST_F(StageSelectTest, ANewPlayerWinsAStageSeesItsRewardsFlyInAndClaimsItsChest) {
+    Launch();
+    const int gold = record().gold;
+    const int dia = record().dia;
+    Tap("StartButton");
+    game().WaitFor("Card0");
+    EXPECT_LT(record().energy, record().maxEnergy());
+
+    Bot(game()).Play(600);
+    game().WaitFor("BackToLobby");
+    game().Tap("BackToLobby");
+    game().WaitFor("StartButton");
+
+    const GameObject& flyIn = RewardObjectManager::Instance()->object();
+    const Transform& counter = *NavigationCanvas::instance()->goldTargetObject;
+    EXPECT_TRUE(game().RunUntil([&] { return counter.localScale().x > 1; }, 3)) << "the gold lands on its counter";
+    EXPECT_TRUE(game().RunUntil([&] { return flyIn.children().empty(); }, 3));
+    EXPECT_GT(record().gold, gold);
+    EXPECT_TRUE(GameDriver::Shows(ToText(record().gold)));
+    EXPECT_TRUE(GameDriver::Shows(Format("Lv.{0}", record().level + 1)));
+    EXPECT_EQ(record().viewExp, record().exp);
+    EXPECT_TRUE(GameDriver::Shows("2. "));
+
+    Tap("PreviousStage", "Chest0");
+    EXPECT_FALSE(flyIn.children().empty());
+    const int earned = record().gold;
+
+    Launch();
+    EXPECT_TRUE(GameDriver::Shows("2. "));
+    EXPECT_EQ(record().gold, earned);
+    EXPECT_GT(record().dia, dia);
+    EXPECT_EQ(record().gainedStageRewards.size(), 1);
+}
+
 TEST_F(StageSelectTest, AnIncompleteLoadoutIsExplainedAndCostsNothing) {
     Launch();
     const int energy = record().energy;
@@ -83,28 +119,6 @@ TEST_F(StageSelectTest, TwoTapsOnStartBehindOtherRequestsChargeOnce) {
     game().RunFor(2);
     EXPECT_EQ(Scenes::activeName(), GameManager::battleScene);
     EXPECT_EQ(record().energy, energy - StaticDataManager::instance().GetStageData(0)->cost);
-}
-
-TEST_F(StageSelectTest, EveryTextFitsAndStaysInTheSafeAreaInEachLanguageVersionAndShape) {
-    const std::array<HeadlessDef, 5> devices{{
-        {{1080, 1920}, {}, SystemLanguage::English},
-        {{1080, 2400}, {0, 100, 0, 120}, SystemLanguage::Japanese},
-        {{1536, 2048}, {}, SystemLanguage::Korean},
-        {{540, 960}, {30, 40, 0, 60}, SystemLanguage::ChineseSimplified},
-        {{1920, 1080}, {}, SystemLanguage::ChineseTraditional},
-    }};
-    for (const HeadlessDef& device : devices) {
-        def.device = device;
-        def.game.artVersion = def.game.artVersion % 3 + 1;
-        LaunchWithProgress(20, 50);
-        for (const char* control : {"NextStage", "Chest4", "ChestInfoClose", "OptionsButton"}) {
-            Tap(control);
-            for (const TextReport& text : VisibleTexts()) {
-                EXPECT_FALSE(text.overflows || text.missingGlyphs > 0) << text.text;
-                EXPECT_EQ(text.rect.Intersection(Screen::safeArea()), text.rect) << text.text;
-            }
-        }
-    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "foundation/services/ads/placeholder_ads.h"
 #include "foundation/startup/game_manager.h"
 #include "lobby/store/dia_purchase_item_ui.h"
-#include "lobby/store/gacha_system.h"
+#include "lobby/store/summon/gacha_system.h"
 #include "lobby_fixture.h"
 
 namespace crystalhold {

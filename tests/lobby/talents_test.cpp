@@ -59,6 +59,26 @@ TEST_F(TalentsTest, TalentsOpenFromNeighbourToNeighbourAndAMainOneCanBeReturned)
     EXPECT_EQ(record().talentCoin, 3);
 }
 
+TEST_F(TalentsTest, ADoubleTapOnACellDoesNotBuyItThroughThePopup) {
+    LaunchWith([](UserPlayModel& user) {
+        user.gold = user.talentCoin = 100'000;
+        user.talents = {2, 7, 12, 17};
+    });
+    Tap("Tab4", "Talent22");
+    const Rect button = FindControl("OpenTalent")->rect;
+    Tap("TalentClose");
+    const Rect both = FindControl("Talent22")->rect.Intersection(button);
+    ASSERT_FALSE(both.isEmpty()) << "the test needs the cell that lies under the button";
+
+    game().Tap(both.center());
+    game().RunFor(0.15f);
+    game().Tap(both.center());
+    game().RunFor(0.4f);
+
+    EXPECT_FALSE(record().IsOpenedTalent(22));
+    EXPECT_TRUE(GameDriver::CanTap("OpenTalent"));
+}
+
 TEST_F(TalentsTest, EveryTalentIsLegibleInEveryLanguage) {
     using enum SystemLanguage;
     for (const SystemLanguage language : {English, Korean, Japanese, ChineseSimplified, ChineseTraditional}) {

@@ -16,7 +16,7 @@ class TowerListUI;
 
 /// The deck tab: the loadout above, and below it the list of either the items or the towers owned. Any tile opens its
 /// popup, except in swap mode, when a tap on a deck tile gives that place to the tower that waits for one.
-class EquipPanelUI final : public PanelUI {
+class EquipPanelUI : public PanelUI {
 public:
     SlotUI* weaponSlot = nullptr;
     SlotUI* bodySlot = nullptr;

@@ -26,7 +26,7 @@ CharacterInfo* CharacterInfo::instance() {
 }
 
 void CharacterInfo::OnUserLoadComplete() {
-    characterName->SetText(ToText(UserPlayModel::main().userId));
+    if (characterName != nullptr) characterName->SetText(ToText(UserPlayModel::main().userId));
     OnCharacterInfoChanged();
 }
 

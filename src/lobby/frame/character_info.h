@@ -7,12 +7,12 @@ namespace crystalhold {
 class Image;
 class Text;
 
-/// The profile box: the player's id, level and experience. What it shows trails the record, in the record's
+/// The profile box: the player's level and experience. What it shows trails the record, in the record's
 /// `viewLevel` and `viewExp`, so that the bar fills with what was earned away from the lobby.
 class CharacterInfo : public Component {
 public:
     Image* characterIcon = nullptr;
-    Text* characterName = nullptr;
+    Text* characterName = nullptr;  ///< Optional: the id, which is 0 for everyone who has not logged in.
     Text* levelText = nullptr;
     Image* expFillImage = nullptr;
 

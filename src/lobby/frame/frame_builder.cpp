@@ -14,6 +14,7 @@
 #include "lobby/frame/property_info.h"
 #include "lobby/widgets/scroll_rect_btn.h"
 #include "lobby/widgets/scrolling_background.h"
+#include "lobby/widgets/tap_shield.h"
 
 namespace crystalhold {
 namespace {
@@ -41,17 +42,12 @@ void BuildProfile(Widget box) {
     profile.characterIcon = Icon(box, "Hero/Portrait", 132).Left(132);
 
     const Widget details = box.Child("Details").Inset({140, 0, 0, 0});
-    profile.levelText = Label(details, "Level", Outlined(40).Aligned(anchor::left)).Top(46, 4);
-    profile.expFillImage = FillOf(Bar(details, "Experience", BarColor::Gem).Top(40, 52));
-
-    const TextStyle small = Outlined(26).Colored(Theme::current().soft);
-    const Widget id = details.Child("Id").Bottom(34, 2).Row({.spacing = 8, .padding = {.left = 6}, .alignment = 0});
-    Caption(id, "lobby_user_id", small).FitWidth();
-    profile.characterName = Label(id, "Number", small.Aligned(anchor::left));
+    profile.levelText = Label(details, "Level", Outlined(42).Aligned(anchor::left)).Top(50, 16).Inset({.left = 4});
+    profile.expFillImage = FillOf(Bar(details, "Experience", BarColor::Gem).Top(42, 70));
 }
 
 /// A pill with the currency's icon over its left end. It converts to the amount's text.
-Widget Counter(Widget parent, std::string name, PropertyType type, float rightMargin = 20) {
+Widget CurrencyBox(Widget parent, std::string name, PropertyType type, float rightMargin = 20) {
     const Widget box = parent.Child(std::move(name)).Height(110);
     const Widget pill = Panel(box, "Pill", PanelStyle::Pill).Height(68).Inset({.left = 30});
     Label(pill, "Amount", Outlined(38)).Inset({52, 12, rightMargin, 12}).As<Text>().wraps = false;
@@ -68,26 +64,26 @@ void BuildCurrencies(Widget row, NavigationCanvas& navigation) {
     navigation.propertyInfo = &info;
 
     // The two share one place, so energy that flies in on the talent tab still lands on a counter.
-    const Widget shared = row.Child("EnergyOrTalent").Flex(1.2f);
+    const Widget shared = row.Child("EnergyOrTalent").Flex(1.3f);
     const Widget energy =
-        Counter(shared, "AddEnergy", PropertyType::Energy, 62).OnClick(PropertyInfo::OnClickAddEnergy);
+        CurrencyBox(shared, "AddEnergy", PropertyType::Energy, 72).OnClick(PropertyInfo::OnClickAddEnergy);
     navigation.energyTargetObject = IconOf(energy);
     info.energyObj = energy;
     info.staminaText = energy;
-    RoundButton(energy, "Plus", ButtonColor::Green, "Icon/Plus", 66).Right(66, -2);
+    RoundButton(energy, "Plus", ButtonColor::Green, "Icon/Plus", 66).Right(66, 2);
     info.staminaTimeText = Label(energy, "Countdown", Outlined(28).Colored(Theme::current().soft))
                                .Bottom(32, -14)
                                .Inset({.left = 80, .right = 60});
 
-    const Widget talent = Counter(shared, "TalentCoins", PropertyType::TalentCoin).Hidden();
+    const Widget talent = CurrencyBox(shared, "TalentCoins", PropertyType::TalentCoin).Hidden();
     info.talentObj = talent;
     info.talentText = talent;
 
-    const Widget dia = Counter(row, "Diamonds", PropertyType::Dia);
+    const Widget dia = CurrencyBox(row, "Diamonds", PropertyType::Dia);
     navigation.diaTargetObject = IconOf(dia);
     info.diaText = dia;
 
-    const Widget gold = Counter(row, "Gold", PropertyType::Gold).Flex(1.08f);
+    const Widget gold = CurrencyBox(row, "Gold", PropertyType::Gold).Flex(1.08f);
     navigation.goldTargetObject = IconOf(gold);
     info.goldText = gold;
 }
@@ -135,8 +131,8 @@ TabSlot AddTabSlot(Widget screen, NavigationCanvas& navigation, std::string name
 void BuildTopBar(Widget screen, NavigationCanvas& navigation) {
     const Widget bar =
         EdgeBar(SafeRegion(screen).Child("TopBar").Top(topBarHeight), "Panel/TopBar", {-bleed, -8, -bleed, -bleed});
-    BuildProfile(bar.Child("Profile").At(anchor::left, {16, 6}, {300, 132}));
-    BuildCurrencies(bar.Child("Currencies").Inset({328, 12, 16, 0}), navigation);
+    BuildProfile(bar.Child("Profile").At(anchor::left, {16, 6}, {280, 132}));
+    BuildCurrencies(bar.Child("Currencies").Inset({306, 12, 16, 0}), navigation);
 }
 
 void BuildTabBar(Widget screen, NavigationCanvas& navigation) {
@@ -146,6 +142,11 @@ void BuildTabBar(Widget screen, NavigationCanvas& navigation) {
         EdgeBar(safe.Child("TabBar").Bottom(tabBarHeight), "Panel/TabBar", {-bleed, -bleed, -bleed, -6}).Row();
     navigation.navigationBar = bar;
     for (int index = 0; index < TabCount; ++index) navigation.navigationBtns.push_back(&BuildTabButton(bar, index));
+}
+
+void BuildTapShield(GameObject& scene) {
+    const Widget front = Widget::ScreenCanvas(scene, "TapShield", layer::flyIns);
+    front.Add<TapShield>().shieldObj = front.Child("Shield").Size(110, 110).BlockPointer().Hidden();
 }
 
 }  // namespace crystalhold

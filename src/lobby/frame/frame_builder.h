@@ -22,4 +22,6 @@ TabSlot AddTabSlot(Widget screen, NavigationCanvas& navigation, std::string name
 void BuildTopBar(Widget screen, NavigationCanvas& navigation);
 void BuildTabBar(Widget screen, NavigationCanvas& navigation);
 
+void BuildTapShield(GameObject& scene);
+
 }  // namespace crystalhold

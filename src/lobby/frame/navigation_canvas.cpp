@@ -8,11 +8,10 @@
 #include "foundation/assets/asset_loader.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/helpers/event_notification.h"
-#include "foundation/localisation/localize_data_manager.h"
-#include "foundation/toasts/message_manager.h"
 #include "lobby/frame/navigation_button_ui.h"
 #include "lobby/frame/navigation_panel_ui.h"
 #include "lobby/frame/property_info.h"
+#include "progression/pipeline/messages.h"
 
 namespace crystalhold {
 namespace {
@@ -45,7 +44,7 @@ NavigationCanvas* NavigationCanvas::instance() {
 
 void NavigationCanvas::OnClickNavigationButton(int index) {
     if (index == ChallengeTab) {
-        MessageManager::Show(LocalizeDataManager::GetLocalizeString("outgame_wait_for_upgrade"));
+        ShowMessage("outgame_wait_for_upgrade");
         return;
     }
     Select(index);

@@ -14,8 +14,13 @@ void BuildOptionsPopup(Widget screen) {
     const Widget body = popup.body.Column({.spacing = 40});
     VolumeRows(body, options);
     const Widget links = body.Child("Links").Height(130).Row({.spacing = 24});
-    TextButton(links, "TermsOfService", ButtonColor::Blue, "lobby_terms", 38).OnClick(OptionUI::OnCickTermsOfService);
-    TextButton(links, "PrivacyPolicy", ButtonColor::Blue, "lobby_privacy", 38).OnClick(OptionUI::OnCickPrivacyPolicy);
+    const auto link = [links](std::string name, std::string key) {
+        const Widget button = TextButton(links, std::move(name), ButtonColor::Blue, std::move(key), 38);
+        button.As<Text>().wraps = false;
+        return button;
+    };
+    link("TermsOfService", "lobby_terms").OnClick(OptionUI::OnCickTermsOfService);
+    link("PrivacyPolicy", "lobby_privacy").OnClick(OptionUI::OnCickPrivacyPolicy);
 }
 
 }  // namespace crystalhold

@@ -13,10 +13,10 @@
 #include "foundation/record/user_play_model.h"
 #include "foundation/startup/game_manager.h"
 #include "foundation/tables/static_data_manager.h"
-#include "foundation/toasts/message_manager.h"
 #include "lobby/options/option_ui.h"
 #include "lobby/stages/wave_bonus.h"
 #include "progression/controllers/stage_controller.h"
+#include "progression/pipeline/messages.h"
 
 namespace crystalhold {
 namespace {
@@ -45,6 +45,7 @@ void CombatPanelUI::UpdateUI() const {
     mapImg->color = locked ? colors::black : colors::white;
     startButton->SetActive(!locked);
     alertObj->SetActive(locked);
+    lockObj->SetActive(locked);
     leftButton->SetActive(_currentStage != 0);
     rightButton->SetActive(_currentStage != tables.GetMaxStage());
 }
@@ -71,9 +72,9 @@ void CombatPanelUI::GameStart() {
 
     const CharacterModel& loadout = UserPlayModel::main().character;
     if (loadout.towers.size() != CharacterModel::deckSize) {
-        MessageManager::Show(LocalizeDataManager::GetLocalizeString("outgame_not_enough_tower"));
+        ShowMessage("outgame_not_enough_tower");
     } else if (loadout.GetWeapon() == nullptr) {
-        MessageManager::Show(LocalizeDataManager::GetLocalizeString("outgame_no_weapon"));
+        ShowMessage("outgame_no_weapon");
     } else {
         AudioManager::Play(AudioManager::Clcik2);
         StartTask(StartStage(_currentStage));

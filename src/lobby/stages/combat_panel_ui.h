@@ -16,6 +16,7 @@ public:
     Text* costText = nullptr;
     GameObject* startButton = nullptr;
     GameObject* alertObj = nullptr;  ///< Takes the start button's place on a locked stage.
+    GameObject* lockObj = nullptr;   ///< On the picture of a locked stage.
     GameObject* leftButton = nullptr;
     GameObject* rightButton = nullptr;
     WaveBonus* waveBonus = nullptr;

@@ -29,7 +29,9 @@ Widget Arrow(Widget parent, std::string name, std::string_view icon, std::functi
 }
 
 void BuildIsland(Widget area, CombatPanelUI& panel) {
-    panel.mapImg = Bobbing(area.Child("Island").Size(780, 748).Picture(), 22, 4);
+    const Widget island = Bobbing(area.Child("Island").Size(780, 748).Picture(), 22, 4);
+    panel.mapImg = island;
+    panel.lockObj = Icon(island, "Icon/Lock", 170);
     panel.leftButton = Arrow(area, "PreviousStage", "Icon/ArrowLeft", [&panel] { panel.OnClickLeft(); }).Left(160);
     panel.rightButton = Arrow(area, "NextStage", "Icon/ArrowRight", [&panel] { panel.OnClickRight(); }).Right(160);
 }
@@ -108,7 +110,7 @@ PanelUI& BuildStageTab(const TabSlot& tab) {
 
     const Widget column = tab.page.Column({.spacing = 28, .padding = {.bottom = 56, .top = 48}});
     const Widget heading = column.Child("Heading").Height(128);
-    panel.mapNameText = Ribbon(heading, "StageName", RibbonColor::Blue).Width(760);
+    panel.mapNameText = Ribbon(heading, "StageName", RibbonColor::Blue).Width(740);
     RoundButton(heading, "OptionsButton", ButtonColor::Dark, "Icon/Gear", 120)
         .Right(120, 20)
         .Move(0, 8)

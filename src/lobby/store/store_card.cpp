@@ -47,7 +47,7 @@ void PriceAsAd(const StoreCard& card) {
 
 Widget PlainCover(Widget parent) {
     const Widget cover = Panel(parent, "Cover", PanelStyle::White).Inset(4, 4);
-    return cover.Tint(Theme::current().ink * Color{1, 1, 1, 0.62f}).BlockPointer().Hidden();
+    return cover.Tint(Theme::current().ink.WithAlpha(0.62f)).BlockPointer().Hidden();
 }
 
 Widget SoldCover(Widget parent) {

@@ -8,7 +8,7 @@
 #include "foundation/record/user_play_model.h"
 #include "foundation/startup/game_manager.h"
 #include "lobby/store/dia_purchase_item_ui.h"
-#include "lobby/store/gacha_system.h"
+#include "lobby/store/summon/gacha_system.h"
 #include "progression/controllers/equip_controller.h"
 #include "progression/controllers/tower_controller.h"
 #include "progression/controllers/user_play_controller.h"

@@ -85,7 +85,7 @@ void BuildTalentPopup(Widget screen) {
 
     const Widget body = popup.body.Column({.spacing = 18, .padding = {12, 0, 12, 0}});
     const Widget stage = body.Child("Stage").Height(260);
-    Spinning(Icon(stage, "Fx/Rays", 400).Tint(theme.gem * Color{1, 1, 1, 0.4f}), 24);
+    Spinning(Icon(stage, "Fx/Rays", 400).Tint(theme.gem.WithAlpha(0.4f)), 24);
     const Widget frame = stage.Child("Frame").Size(230, 230).Picture();
     view.slotImage = frame;
     view.iconImage = Emblem(frame);

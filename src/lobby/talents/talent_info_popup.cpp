@@ -2,10 +2,8 @@
 
 #include "engine/core/live.h"
 #include "engine/text/format.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/localize_data_manager.h"
 #include "foundation/tables/talent_data.h"
 #include "lobby/talents/talent_panel_ui.h"
@@ -18,7 +16,7 @@ TalentInfoPopup* TalentInfoPopup::instance() {
 }
 
 void TalentInfoPopup::Init(TalentSlot& slot) {
-    _canvas->SetEnabled(true);
+    Show();
     _slot = &slot;
 
     const TalentStaticData& data = slot.data();
@@ -41,8 +39,7 @@ void TalentInfoPopup::Init(TalentSlot& slot) {
 }
 
 void TalentInfoPopup::Close() {
-    _canvas->SetEnabled(false);
-    AudioManager::Play(AudioManager::Clcik2);
+    Hide();
 }
 
 void TalentInfoPopup::OnClickUpgrade() {
@@ -55,7 +52,6 @@ void TalentInfoPopup::OnClickReturn() {
 
 void TalentInfoPopup::Awake() {
     Live<TalentInfoPopup>::Set(*this);
-    _canvas = object().Get<Canvas>();
 }
 
 }  // namespace crystalhold

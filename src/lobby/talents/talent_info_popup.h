@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "lobby/widgets/popup_ui.h"
 
 namespace crystalhold {
 
-class Canvas;
 class Image;
 class TalentSlot;
 class Text;
 
 /// What a talent does and costs, with the button to open or return it. A successful request closes it.
-class TalentInfoPopup : public Component {
+class TalentInfoPopup : public PopupUI {
 public:
     Text* nameText = nullptr;
     Text* descText = nullptr;
@@ -40,7 +39,6 @@ public:
 private:
     void Awake() override;
 
-    Canvas* _canvas = nullptr;
     Handle<TalentSlot> _slot;
 };
 

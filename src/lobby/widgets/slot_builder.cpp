@@ -12,9 +12,9 @@ namespace {
 /// Adds the SlotUI with its frame, icon and level, and answers the frame.
 Widget AddFrame(Widget tile, float width) {
     auto& slot = tile.Add<SlotUI>();
-    const Widget frame = tile.Child("Frame").Top(width).Picture(AssetLoader::LoadGradeUI(-1));
+    const Widget frame = tile.Child("Frame").Top(width).Picture(AssetLoader::LoadGradeUI(SlotUI::emptyGrade));
     slot.gradeImage = frame;
-    slot.icon = frame.Child("Icon").Between({0.12f, 0.17f}, {0.88f, 0.93f}).Picture();
+    slot.icon = frame.Child("Icon").Between({0.14f, 0.21f}, {0.86f, 0.93f}).Picture();
     slot.levelText = Label(frame, "Level", Outlined(width * 0.2f)).Between({0.08f, 0.05f}, {0.92f, 0.27f});
     return frame;
 }
@@ -32,7 +32,7 @@ void AddMarks(Widget tile, Widget frame, const SlotDef& def, std::string_view us
     if (def.marksUse) slot.equipedObj = Icon(frame, useIcon, badge).At(anchor::topRight, {6, 6}, Vec2(badge)).Hidden();
     slot.disabledObj = Cover(frame, "Blocked", "Icon/Lock", badge, def.width);
     slot.checkObj = Cover(frame, "Checked", "Icon/Tick", def.width * 0.6f, def.width);
-    slot.selecteObj = Pulsing(Panel(frame, "Selected", PanelStyle::Selection).Inset(-10, -10), 1.04f, 0.8f).Hidden();
+    slot.selecteObj = Pulsing(Panel(frame, "Selected", PanelStyle::Selection).Inset(-6, -6), 1.04f, 0.8f).Hidden();
 
     if (!def.tappable) return;
     tile.Add<ScrollRectBtn>();

@@ -11,8 +11,6 @@
 namespace crystalhold {
 namespace {
 
-constexpr int emptyGrade = -1;
-
 void Write(Text* part, std::string text) {
     if (part != nullptr) part->SetText(std::move(text));
 }

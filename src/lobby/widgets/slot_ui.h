@@ -19,6 +19,9 @@ class SlotUI : public Component {
 public:
     using ClickHandler = std::function<void(SlotUI&)>;
 
+    /// The grade whose frame shows an empty place.
+    static constexpr int emptyGrade = -1;
+
     Image* gradeImage = nullptr;
     Image* icon = nullptr;
     Text* nameText = nullptr;

@@ -1,6 +1,8 @@
 #include "lobby/widgets/tap_shield.h"
 
+#include "engine/core/live.h"
 #include "engine/core/wait.h"
+#include "engine/platform/input.h"
 
 namespace crystalhold {
 namespace {
@@ -9,21 +11,19 @@ constexpr float shieldSeconds = 0.3f;
 
 }  // namespace
 
-void TapShield::Guard(Widget screen, Widget button) {
-    auto& shield = screen.Child("TapShield").Size(0, 0).BlockPointer().Hidden().Add<TapShield>();
-    button.OnClick([&shield, button] { shield.Cover(button.rect()); });
+void TapShield::CoverPointer() {
+    if (TapShield* shield = Live<TapShield>::Get()) shield->_cover = shield->Cover();
 }
 
-void TapShield::Cover(const RectTransform& button) {
-    object().SetActive(true);
-    RectTransform::Of(object()).sizeDelta = button.size();
-    transform().SetPosition(button.transform().position());
-    StartRoutine(Lift());
+void TapShield::Awake() {
+    Live<TapShield>::Set(*this);
 }
 
-Task<> TapShield::Lift() {
+Task<> TapShield::Cover() {
+    shieldObj->SetActive(true);
+    shieldObj->transform().SetPosition(Input::position());
     co_await RealDelay(shieldSeconds);
-    object().SetActive(false);
+    shieldObj->SetActive(false);
 }
 
 }  // namespace crystalhold

@@ -1,18 +1,23 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/core/component.h"
 
 namespace crystalhold {
 
-/// Lies for a moment where a popup's button was, so that the second half of a double tap buys nothing behind it.
+/// Lies under the finger for a moment after a popup has come or gone, so that the second half of a double tap does not
+/// buy, or give up, whatever has appeared there.
 class TapShield : public Component {
 public:
-    /// `screen` must already hold everything that is to be shielded.
-    static void Guard(Widget screen, Widget button);
+    GameObject* shieldObj = nullptr;  ///< Blocks the pointer, in front of the popups.
+
+    /// Does nothing in a scene without a shield.
+    static void CoverPointer();
 
 private:
-    void Cover(const RectTransform& button);
-    Task<> Lift();
+    void Awake() override;
+    Task<> Cover();
+
+    Task<> _cover;
 };
 
 }  // namespace crystalhold

@@ -29,6 +29,7 @@ protected:
 TEST_F(TextTest, LinesBreakByTheRulesOfEachScript) {
     EXPECT_EQ(Wrapped("one two three\n\nfour", 4.5f), "one two|three||four");
     EXPECT_EQ(Wrapped("一二三四五", 3), "一二三|四五");
+    EXPECT_EQ(Wrapped("一二三四五六七", 6), "一二三四五|六七");
     EXPECT_EQ(Wrapped("一二三。四", 3), "一二|三。四");
     EXPECT_EQ(Wrapped("一二「三」", 3), "一二|「三」");
     EXPECT_EQ(Wrapped("공격 속도가", 4), "공격|속도가");

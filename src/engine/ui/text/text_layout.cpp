@@ -18,6 +18,9 @@ constexpr float shrinkStep = 0.94f;
 /// Ems of a block's height that are air above and below the ink, and may stick out of the box.
 constexpr float spareLeading = 0.22f;
 
+/// A last line below this fraction of the longest looks lost.
+constexpr float shortestLastLine = 0.4f;
+
 /// Canvas units.
 constexpr float tolerance = 0.5f;
 
@@ -78,13 +81,27 @@ std::vector<Line> BreakLines(std::span<const Letter> letters, float maxWidth, bo
     return lines;
 }
 
+float Longest(std::span<const Line> lines) {
+    return lines.empty() ? 0 : std::ranges::max(lines, {}, &Line::width).width;
+}
+
+/// Hands words down to a short last line, for as long as that takes no further line.
+void FillLastLine(std::span<const Letter> letters, std::vector<Line>& lines) {
+    while (lines.size() > 1 && lines.back().width < shortestLastLine * Longest(lines)) {
+        std::vector<Line> narrower = BreakLines(letters, Longest(lines) * 0.99f, false);
+        if (narrower.size() != lines.size() || Longest(narrower) >= Longest(lines)) return;
+        lines = std::move(narrower);
+    }
+}
+
 void SetAtSize(TextLayout& layout, const TextLayoutDef& def, float fontSize, bool splitsWords) {
     const Vec2 room = def.box + tolerance;
     const float maxWidth = def.wraps ? room.x / fontSize : std::numeric_limits<float>::infinity();
     layout.lines = BreakLines(layout.letters, maxWidth, splitsWords);
+    FillLastLine(layout.letters, layout.lines);
     layout.fontSize = fontSize;
-    layout.size = {0, static_cast<float>(layout.lines.size()) * TextLayout::lineHeight * fontSize};
-    for (const Line& line : layout.lines) layout.size.x = std::max(layout.size.x, line.width * fontSize);
+    layout.size =
+        Vec2{Longest(layout.lines), static_cast<float>(layout.lines.size()) * TextLayout::lineHeight} * fontSize;
     layout.overflows = layout.size.x > room.x || layout.size.y - spareLeading * fontSize > room.y;
 }
 

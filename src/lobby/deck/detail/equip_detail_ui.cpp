@@ -1,6 +1,5 @@
 #include "lobby/deck/detail/equip_detail_ui.h"
 
-#include "engine/text/format.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/record/equip_utils.h"
@@ -13,11 +12,6 @@ namespace crystalhold {
 namespace {
 
 constexpr Color lockedColor{0.5f, 0.5f, 0.5f, 1};
-
-void ShowCost(GameObject& box, Text& text, int owned, int cost) {
-    box.SetActive(cost > 0);
-    text.SetText(Format("{0}/{1}", owned, cost));
-}
 
 }  // namespace
 
@@ -39,7 +33,9 @@ void EquipDetailUI::Redraw() {
     }
     ShowGrade(equip.grade);
     ShowEquipped(user.character.IsEquippedItemByInstanceId(equip.instanceId));
-    ShowCost(*requireGoldRoot, *requireGoldText, user.gold, EquipUtils::GetCostGold(equip));
+    const int gold = EquipUtils::GetCostGold(equip);
+    topLevelObj->SetActive(gold < 0);
+    ShowCost(*requireGoldRoot, *requireGoldText, user.gold, gold);
     ShowCost(*requireScrollRoot, *requireScrollText, user.scroll, EquipUtils::GetCostScroll(equip));
 }
 

@@ -10,7 +10,7 @@ namespace crystalhold {
 struct EquipModel;
 
 /// A weapon or an armour: its options, open up to its grade, and the price of its next level.
-class EquipDetailUI final : public ItemDetailUI {
+class EquipDetailUI : public ItemDetailUI {
 public:
     Image* mainStatIcon = nullptr;
     std::vector<Text*> upgradeTextList;        ///< The options, by tier.

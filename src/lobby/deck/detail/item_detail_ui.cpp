@@ -1,5 +1,6 @@
 #include "lobby/deck/detail/item_detail_ui.h"
 
+#include "engine/text/format.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -25,6 +26,12 @@ void ItemDetailUI::ShowGrade(int grade) {
 void ItemDetailUI::ShowEquipped(bool equipped) {
     equipBtn->object().SetActive(!equipped);
     unequipBtn->object().SetActive(equipped);
+}
+
+void ItemDetailUI::ShowCost(GameObject& box, Text& text, int owned, int cost) const {
+    box.SetActive(cost > 0);
+    text.SetText(cost > 0 ? Format("{0}/{1}", owned, cost) : "");
+    text.color = owned < cost ? shortageColor : colors::white;
 }
 
 void ItemDetailUI::ChangeLoadout(Task<> request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/math/color.h"
 
 namespace crystalhold {
 
@@ -22,6 +23,8 @@ public:
     Button* upgradeAllBtn = nullptr;
     GameObject* requireGoldRoot = nullptr;
     Text* requireGoldText = nullptr;
+    GameObject* topLevelObj = nullptr;  ///< Takes the gold's place when there is no next level.
+    Color shortageColor;                ///< Of a price that the player cannot pay.
 
     // Each does nothing until the view has been given something to show.
     virtual void OnClickEquip() = 0;
@@ -34,6 +37,9 @@ protected:
 
     void ShowGrade(int grade);
     void ShowEquipped(bool equipped);
+
+    /// One part of the next level's price, beside what the player has. A cost of 0 or less hides its box.
+    void ShowCost(GameObject& box, Text& text, int owned, int cost) const;
 
     /// A change of the loadout closes the popup; after a level-up it stays open for the next.
     void ChangeLoadout(Task<> request);

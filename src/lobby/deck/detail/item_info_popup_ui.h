@@ -3,18 +3,17 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/component.h"
+#include "lobby/widgets/popup_ui.h"
 
 namespace crystalhold {
 
-class Canvas;
 class EquipDetailUI;
 class TowerDetailUI;
 struct EquipModel;
 struct TowerModel;
 
 /// The popup of an owned item or tower, which shows one of its two detail views. There is one in a lobby.
-class ItemInfoPopupUI final : public Component {
+class ItemInfoPopupUI : public PopupUI {
 public:
     EquipDetailUI* equipDetailUI = nullptr;
     TowerDetailUI* towerDetailUI = nullptr;
@@ -31,8 +30,6 @@ public:
 private:
     void Awake() override;
     void Open(bool forTower);
-
-    Canvas* _canvas = nullptr;
 };
 
 }  // namespace crystalhold

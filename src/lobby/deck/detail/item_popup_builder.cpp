@@ -18,6 +18,9 @@ namespace {
 
 constexpr SlotDef portrait{.width = 240, .tappable = false, .marksUse = false};
 
+/// The themes' own reds are too dark to be read on a pill.
+constexpr Color paleRed = Color::Hex(0xFF7A70);
+
 /// Puts the name and the description beside the tile. Answers the box of the main stat.
 Widget BuildHeader(const PopupFrame& popup, Widget header, Widget tile, ItemDetailUI& view) {
     view.popupGradeImage = popup.title;
@@ -31,12 +34,18 @@ Widget BuildHeader(const PopupFrame& popup, Widget header, Widget tile, ItemDeta
     return Counter(words, "Stat", AssetLoader::LoadPropertyIcon(PropertyType::ATK), {280, 70}).Bottom(70).Left(280);
 }
 
+Widget CostBox(Widget price, std::string name, PropertyType type) {
+    return Counter(price, std::move(name), AssetLoader::LoadPropertyIcon(type), {410, 72});
+}
+
 /// Adds the price and the four buttons. Answers the row of the price, which starts with the gold.
 Widget BuildActions(Widget column, ItemDetailUI& view, std::string equipKey, std::string unequipKey) {
     const Widget price = column.Child("Price").Height(72).Row({.spacing = 28});
-    const Widget gold = Counter(price, "Gold", AssetLoader::LoadPropertyIcon(PropertyType::Gold), {410, 72});
+    const Widget gold = CostBox(price, "Gold", PropertyType::Gold);
     view.requireGoldRoot = gold;
     view.requireGoldText = gold;
+    view.topLevelObj = Caption(price, "item_top_level", Outlined(40).Colored(Theme::current().gold)).Width(410);
+    view.shortageColor = paleRed;
 
     const auto button = [](Widget row, std::string name, ButtonColor color, std::string key) {
         const Widget made = TextButton(row, std::move(name), color, std::move(key), 48);
@@ -76,10 +85,11 @@ EquipDetailUI& BuildEquipDetail(const PopupFrame& popup) {
     view.equipSlot->mainStatText = stat;
     view.mainStatIcon = stat.object().Find("Icon")->Get<Image>();
 
-    BuildOptions(Panel(column, "Options", PanelStyle::Inset), view);
+    // Darker than other wells, for the grey of the locked options.
+    BuildOptions(Panel(column, "Options", PanelStyle::Inset).Tint({0.6f, 0.6f, 0.6f}), view);
 
     const Widget price = BuildActions(column, view, "item_equip", "item_unequip");
-    const Widget scrolls = Counter(price, "Scrolls", AssetLoader::LoadPropertyIcon(PropertyType::Scroll), {410, 72});
+    const Widget scrolls = CostBox(price, "Scrolls", PropertyType::Scroll);
     view.requireScrollRoot = scrolls;
     view.requireScrollText = scrolls;
     return view;
@@ -126,7 +136,11 @@ TowerDetailUI& BuildTowerDetail(const PopupFrame& popup) {
     const Widget header = column.Child("Header").Height(portrait.width * towerSlotAspect);
     view.attackStatText = BuildHeader(popup, header, TowerSlot(header, "Tile", portrait), view);
     BuildUpgrades(Panel(column, "Upgrades", PanelStyle::Inset), view);
-    BuildActions(column, view, "tower_add", "tower_remove");
+
+    const Widget price = BuildActions(column, view, "tower_add", "tower_remove");
+    const Widget cards = CostBox(price, "Cards", PropertyType::Tower);
+    view.requireCardRoot = cards;
+    view.requireCardText = cards;
     return view;
 }
 

@@ -42,8 +42,9 @@ void TowerDetailUI::Redraw() {
     attackStatText->SetText(AttackText(tower.attack()));
 
     const TowerGradeStaticData* step = StaticDataManager::instance().GetTowerGradeData(tower.rarity(), tower.level);
-    requireGoldRoot->SetActive(step != nullptr);
-    requireGoldText->SetText(step != nullptr ? Format("{0}/{1}", user.gold, step->cost) : std::string());
+    topLevelObj->SetActive(step == nullptr);
+    ShowCost(*requireGoldRoot, *requireGoldText, user.gold, step != nullptr ? step->cost : 0);
+    ShowCost(*requireCardRoot, *requireCardText, tower.cardCount, step != nullptr ? step->requireCard : 0);
 
     for (int index = 0; index < std::ssize(upgradeList); ++index) upgradeList[index]->Init(tower, index);
     ShowGrade(tower.rarity());

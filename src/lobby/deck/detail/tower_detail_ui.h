@@ -13,9 +13,11 @@ class TowerUpgradeSlotUI;
 struct TowerModel;
 
 /// A tower: its attack, the price of its next level, and its five upgrades, which a bubble explains when tapped.
-class TowerDetailUI final : public ItemDetailUI {
+class TowerDetailUI : public ItemDetailUI {
 public:
     Text* attackStatText = nullptr;
+    GameObject* requireCardRoot = nullptr;
+    Text* requireCardText = nullptr;
     std::vector<TowerUpgradeSlotUI*> upgradeList;
 
     /// The bubble, which is moved onto the slot that it explains.

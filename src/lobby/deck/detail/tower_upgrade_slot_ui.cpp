@@ -8,11 +8,10 @@
 #include "foundation/assets/asset_loader.h"
 #include "foundation/localisation/localize_data_manager.h"
 #include "foundation/record/tower_model.h"
+#include "lobby/widgets/slot_ui.h"
 
 namespace crystalhold {
 namespace {
-
-constexpr int emptyFrame = -1;
 
 std::string Explain(const UpgradeStaticData& upgrade) {
     const std::string pattern = LocalizeDataManager::GetUpgradeDesc(upgrade.keyIndex);
@@ -28,7 +27,8 @@ void TowerUpgradeSlotUI::Init(const TowerModel& tower, int id) {
     lockedImage->SetActive(tower.level < unlockLevel);
 
     const UpgradeStaticData* upgrade = tower.GetUpgradeData(unlockLevel);
-    background->sprite = AssetLoader::LoadGradeUI(upgrade != nullptr ? static_cast<int>(upgrade->grade) : emptyFrame);
+    background->sprite =
+        AssetLoader::LoadGradeUI(upgrade != nullptr ? static_cast<int>(upgrade->grade) : SlotUI::emptyGrade);
     icon->sprite = upgrade != nullptr ? AssetLoader::LoadUpgradeIcon(upgrade->icon) : nullptr;
     _upgradeInfo = upgrade != nullptr ? Explain(*upgrade) : std::string();
 }

@@ -11,7 +11,7 @@ class Text;
 struct TowerModel;
 
 /// One of a tower's five upgrades, with the level that unlocks it. It is empty when the table has none for that level.
-class TowerUpgradeSlotUI final : public Component {
+class TowerUpgradeSlotUI : public Component {
 public:
     Image* background = nullptr;
     Image* icon = nullptr;

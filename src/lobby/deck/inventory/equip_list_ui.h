@@ -8,7 +8,7 @@
 namespace crystalhold {
 
 /// Every item that the player owns. A tile is named after its item's instance id, as in "Item12".
-class EquipListUI final : public InventoryListUI {
+class EquipListUI : public InventoryListUI {
 public:
     using Predicate = std::function<bool(const EquipModel&)>;
     using Comparison = std::strong_ordering (*)(const EquipModel&, const EquipModel&);

@@ -13,6 +13,10 @@ template <class List>
 Widget TileList(Widget view, Vec2 tileSize, decltype(EquipSlot)* buildTile) {
     const Widget grid = view.Scrolling().Grid(
         {.cellSize = tileSize, .spacing = {14, 18}, .columns = 5, .padding = {.bottom = 20, .top = 16}});
+
+    // It hangs below the last row, so that only a list with room to spare shows it.
+    Caption(grid, "deck_summon_hint", Inked(36).Colored(Theme::current().soft)).IgnoreLayout().Bottom(60, -110);
+
     view.Add<List>().slotTemplate = [grid, tileSize, buildTile]() -> SlotUI& {
         return buildTile(grid, "Tile", {.width = tileSize.x}).As<SlotUI>();
     };

@@ -8,7 +8,7 @@
 namespace crystalhold {
 
 /// Every tower that the player owns. A tile is named after its tower's id, as in "Tower7".
-class TowerListUI final : public InventoryListUI {
+class TowerListUI : public InventoryListUI {
 public:
     using Comparison = std::strong_ordering (*)(const TowerModel&, const TowerModel&);
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/live.h"
 #include "engine/text/format.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/assets/asset_loader.h"
@@ -37,7 +36,6 @@ MergeCanvas* MergeCanvas::Instance() {
 
 void MergeCanvas::Awake() {
     Live<MergeCanvas>::Set(*this);
-    _canvas = object().Get<Canvas>();
     equipListUI->SetClickEvent([this](SlotUI& slot) { OnClickEquipSlot(slot); });
     equipListUI->SetCheck([this](const EquipModel& item) { return _selection.Holds(item); });
 }
@@ -49,7 +47,7 @@ Task<> MergeCanvas::PrepareList() const {
 }
 
 void MergeCanvas::Init() {
-    _canvas->SetEnabled(true);
+    Show();
     _selection = {};
     mergeEffect->SetActive(false);
     UpdateUI();
@@ -58,9 +56,8 @@ void MergeCanvas::Init() {
 }
 
 void MergeCanvas::Close() {
-    _canvas->SetEnabled(false);
+    Hide();
     equipListUI->SetEnabled(false);
-    AudioManager::Play(AudioManager::Clcik2);
 }
 
 void MergeCanvas::OnClickEquipSlot(SlotUI& slot) {

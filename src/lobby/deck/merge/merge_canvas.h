@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "lobby/deck/inventory/sorting_type.h"
 #include "lobby/deck/merge/merge_selection.h"
+#include "lobby/widgets/popup_ui.h"
 
 namespace crystalhold {
 
-class Canvas;
 class EquipListUI;
 class ScrollView;
 class SlotUI;
@@ -16,7 +15,7 @@ class Text;
 
 /// The popup in which an item is raised by a grade, at the price of other items. It previews the result, and offers the
 /// merge once every place is filled. There is one in a lobby.
-class MergeCanvas final : public Component {
+class MergeCanvas : public PopupUI {
 public:
     SlotUI* mainEquipSlot = nullptr;
     std::vector<SlotUI*> matrialEquipSlotList;  ///< As many as any grade asks for.
@@ -55,7 +54,6 @@ private:
     void ShowPreview();
     Task<> Merge();
 
-    Canvas* _canvas = nullptr;
     MergeSelection _selection;
     SortingType _sortingType = SortingType::Grade;
 };

@@ -4,16 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "foundation/record/reward.h"
+#include "lobby/widgets/popup_ui.h"
 
 namespace crystalhold {
 
-class Canvas;
 class GachaSlotUI;
 
 /// The popup that reveals the results of a summon one by one. The record has changed already; it only shows.
-class GachaSystem : public Component {
+class GachaSystem : public PopupUI {
 public:
     using Equips = std::vector<std::shared_ptr<EquipModel>>;
     using Towers = std::vector<std::shared_ptr<TowerModel>>;
@@ -44,7 +43,6 @@ private:
 
     Task<> Reveal(std::size_t results, std::function<void(GachaSlotUI& place, std::size_t result)> show);
 
-    Canvas* _canvas = nullptr;
     bool _isFinished = false;
     Task<> _reveal;
 };

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "lobby/widgets/popup_ui.h"
 
 namespace crystalhold {
 
-class Canvas;
 class Text;
 
 /// The popup that recharges energy: a little for an ad, once in a while, or more for diamonds.
-class EnergyPurchaseCanvas : public Component {
+class EnergyPurchaseCanvas : public PopupUI {
 public:
     static constexpr int energyPerAd = 5;
 
@@ -26,8 +25,6 @@ public:
 private:
     void Awake() override;
     void Update() override;
-
-    Canvas* _canvas = nullptr;
 };
 
 }  // namespace crystalhold

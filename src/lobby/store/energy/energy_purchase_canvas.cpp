@@ -1,7 +1,6 @@
-#include "lobby/store/energy_purchase_canvas.h"
+#include "lobby/store/energy/energy_purchase_canvas.h"
 
 #include "engine/core/live.h"
-#include "engine/ui/canvas.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/links/lobby_reactions.h"
 #include "foundation/record/reward.h"
@@ -23,12 +22,11 @@ EnergyPurchaseCanvas* EnergyPurchaseCanvas::Instance() {
 }
 
 void EnergyPurchaseCanvas::Open() {
-    _canvas->SetEnabled(true);
+    Show();
 }
 
 void EnergyPurchaseCanvas::Close() {
-    _canvas->SetEnabled(false);
-    AudioManager::Play(AudioManager::Clcik2);
+    Hide();
 }
 
 void EnergyPurchaseCanvas::OnClickAdWatch() {
@@ -53,7 +51,6 @@ void EnergyPurchaseCanvas::OnClickDiaPurchase() {
 
 void EnergyPurchaseCanvas::Awake() {
     Live<EnergyPurchaseCanvas>::Set(*this);
-    _canvas = object().Get<Canvas>();
 }
 
 void EnergyPurchaseCanvas::Update() {

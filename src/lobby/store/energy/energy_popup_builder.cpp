@@ -1,10 +1,10 @@
+#include "lobby/store/energy/energy_popup_builder.h"
+
 #include "engine/text/format.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/look/popup.h"
-#include "lobby/store/energy_purchase_canvas.h"
-#include "lobby/store/store_builder.h"
+#include "lobby/store/energy/energy_purchase_canvas.h"
 #include "lobby/store/store_card.h"
-#include "lobby/widgets/tap_shield.h"
 #include "progression/services/user_play_service.h"
 
 namespace crystalhold {
@@ -33,7 +33,6 @@ void BuildEnergyPopup(Widget screen) {
     pack.price.As<Image>().sprite = AssetLoader::LoadPropertyIcon(PropertyType::Dia);
     pack.price.As<Text>().SetText(ToText(UserPlayService::energyPrice));
     pack.button.OnClick(view, &EnergyPurchaseCanvas::OnClickDiaPurchase);
-    TapShield::Guard(screen, pack.button);
 }
 
 }  // namespace crystalhold

@@ -1,4 +1,4 @@
-#include "lobby/store/gacha_slot_ui.h"
+#include "lobby/store/summon/gacha_slot_ui.h"
 
 #include "engine/core/game_object.h"
 #include "engine/text/format.h"

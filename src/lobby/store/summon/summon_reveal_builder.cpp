@@ -1,9 +1,9 @@
+#include "lobby/store/summon/summon_reveal_builder.h"
+
 #include "foundation/look/popup.h"
 #include "foundation/look/widgets.h"
-#include "lobby/store/gacha_slot_ui.h"
-#include "lobby/store/gacha_system.h"
-#include "lobby/store/store_builder.h"
-#include "lobby/widgets/tap_shield.h"
+#include "lobby/store/summon/gacha_slot_ui.h"
+#include "lobby/store/summon/gacha_system.h"
 
 namespace crystalhold {
 namespace {
@@ -50,8 +50,8 @@ void BuildSummonReveal(Widget screen) {
     auto& reveal = root.Add<GachaSystem>();
 
     const Widget column = SafeColumn(root).Child("Reveal").Height(1800);
-    Icon(column, "Fx/Glow", 2000).Tint(theme.grades[3] * Color{1, 1, 1, 0.8f});
-    Spinning(Icon(column, "Fx/Rays", 1700).Tint(theme.paper * Color{1, 1, 1, 0.25f}), 30);
+    Icon(column, "Fx/Glow", 2000).Tint(theme.grades[3].WithAlpha(0.8f));
+    Spinning(Icon(column, "Fx/Rays", 1700).Tint(theme.paper.WithAlpha(0.25f)), 30);
     Localize(Ribbon(column, "Title", RibbonColor::Purple).At(anchor::top, {0, -50}, {760, 128}), "summon_results");
 
     const Widget results = column.Child("Results").FitHeight().Move(0, 10);
@@ -62,7 +62,6 @@ void BuildSummonReveal(Widget screen) {
     const Widget close = PoppingIn(column.Child("Close").At(anchor::bottom, {0, 50}, {460, 150}));
     const Widget button = TextButton(close, "SummonClose", ButtonColor::Gold, "summon_close");
     button.OnClick(reveal, &GachaSystem::Close);
-    TapShield::Guard(screen, button);
     reveal.closeBtn = close;
     reveal.Init();
 }

@@ -1,14 +1,12 @@
-#include "lobby/store/gacha_system.h"
+#include "lobby/store/summon/gacha_system.h"
 
 #include <algorithm>
 
 #include "engine/core/live.h"
 #include "engine/core/wait.h"
-#include "engine/ui/canvas.h"
-#include "foundation/audio/audio_manager.h"
 #include "foundation/record/equip_model.h"
 #include "foundation/record/tower_model.h"
-#include "lobby/store/gacha_slot_ui.h"
+#include "lobby/store/summon/gacha_slot_ui.h"
 
 namespace crystalhold {
 namespace {
@@ -45,20 +43,18 @@ void GachaSystem::Init() {
 
 void GachaSystem::Close() {
     if (!_isFinished) return;
-    _canvas->SetEnabled(false);
-    AudioManager::Play(AudioManager::Clcik2);
+    Hide();
 }
 
 void GachaSystem::Awake() {
     Live<GachaSystem>::Set(*this);
-    _canvas = object().Get<Canvas>();
 }
 
 Task<> GachaSystem::Reveal(std::size_t results, std::function<void(GachaSlotUI&, std::size_t)> show) {
     const std::size_t shown = std::min(results, gachaItemList.size());
     Init();
     for (std::size_t i = 0; i < shown; ++i) gachaItemList[i]->Hide(/*reserved=*/true);
-    _canvas->SetEnabled(true);
+    Show();
     onReveal.Raise(static_cast<int>(shown));
 
     co_await Delay(pauseAroundResults);

@@ -1,4 +1,4 @@
-#include "lobby/store/store_builder.h"
+#include "lobby/store/store_tab_builder.h"
 
 #include "engine/text/format.h"
 #include "foundation/assets/asset_loader.h"
@@ -7,6 +7,7 @@
 #include "lobby/store/dia_purchase_item_ui.h"
 #include "lobby/store/store_card.h"
 #include "lobby/store/store_panel_ui.h"
+#include "lobby/store/summon/summon_reveal_builder.h"
 #include "lobby/widgets/scroll_rect_btn.h"
 #include "progression/services/local_service_base.h"
 
@@ -54,7 +55,7 @@ struct SummonDef {
 void BuildSummon(Widget row, StorePanelUI& store, const SummonDef& def) {
     const Widget card = Panel(row, def.name, PanelStyle::Dark);
     const Widget stage = card.Child("Stage").Size(0, 0).Move(0, 54);
-    Spinning(Icon(stage, "Fx/Rays", 460).Tint(def.glow * Color{1, 1, 1, 0.6f}), 24);
+    Spinning(Icon(stage, "Fx/Rays", 460).Tint(def.glow.WithAlpha(0.6f)), 24);
     Bobbing(Icon(stage, def.chest, 290), 10, 2.4f);
     Caption(card, def.titleKey, Outlined(46)).Top(60, 22).Inset(30, 0);
 
@@ -88,7 +89,9 @@ DiaPurchaseItemUI& Sell(Widget root, Widget button) {
 }
 
 DiaPurchaseItemUI& BuildOffer(Widget offers, int index) {
-    const StoreCard card = BuildStoreCard(offers, Format("Offer{0}", index), ButtonColor::Green);
+    // The first offer is always the one for an ad.
+    const ButtonColor color = index == 0 ? ButtonColor::Blue : ButtonColor::Green;
+    const StoreCard card = BuildStoreCard(offers, Format("Offer{0}", index), color);
     DiaPurchaseItemUI& item = Sell(card.root, card.button);
     item.nameText = card.title;
     item.iconSlotImage = card.goods.Child("Frame").Size(176, 176).Picture();

@@ -1,0 +1,21 @@
+#include "lobby/widgets/popup_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "foundation/audio/audio_manager.h"
+#include "lobby/widgets/tap_shield.h"
+
+namespace crystalhold {
+
+void PopupUI::Show() {
+    object().Get<Canvas>()->SetEnabled(true);
+    TapShield::CoverPointer();
+}
+
+void PopupUI::Hide() {
+    object().Get<Canvas>()->SetEnabled(false);
+    TapShield::CoverPointer();
+    AudioManager::Play(AudioManager::Clcik2);
+}
+
+}  // namespace crystalhold
