@@ -127,6 +127,33 @@ TEST_F(LobbyFrameTest, OptionsBlockTheLobbyOpenTheLinksAndKeepTheVolume) {
     EXPECT_EQ(AudioManager::effectVolume(), 1);
 }
 
-}  // namespace
+TEST_F(LobbyFrameTest, EveryTextFitsAndStaysInTheSafeAreaInEachLanguageVersionAndShape) {
+    const std::array<HeadlessDef, 5> devices{{
+        {{1080, 1920}, {}, SystemLanguage::English},
+        {{1080, 2400}, {0, 100, 0, 120}, SystemLanguage::Japanese},
+        {{1536, 2048}, {}, SystemLanguage::Korean},
+        {{540, 960}, {30, 40, 0, 60}, SystemLanguage::ChineseSimplified},
+        {{1920, 1080}, {}, SystemLanguage::ChineseTraditional},
+    }};
+    for (const HeadlessDef& device : devices) {
+        def.device = device;
+        def.game.artVersion = def.game.artVersion % 3 + 1;
+        LaunchWith([](UserPlayModel& user) {
+            user.stageProgress = 20;
+            user.dia = user.gold = 9'999'999;
+        });
+        for (const char* control :
+             {"NextStage", "Chest4", "ChestInfoClose", "OptionsButton", "OptionsClose", "AddEnergy", "EnergyClose",
+              "Tab1", "ShowTowers", "Tab4", "Tab0", "SummonTower10"}) {
+            game().Tap(control);
+            game().RunFor(2);
+            ExpectLegibleTexts();
+            for (const TextReport& text : VisibleTexts()) {
+                if (!text.covered) EXPECT_EQ(text.rect.Intersection(Screen::safeArea()), text.rect) << text.text;
+            }
+        }
+    }
+}
 
+}  // namespace
 }  // namespace crystalhold

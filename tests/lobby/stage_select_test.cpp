@@ -1,7 +1,5 @@
 #include "engine/core/scenes.h"
-#include "engine/platform/application.h"
 #include "engine/text/format.h"
-#include "engine/ui/inspection.h"
 #include "foundation/record/user_play_model.h"
 #include "foundation/startup/game_manager.h"
 #include "foundation/tables/static_data_manager.h"
@@ -10,7 +8,6 @@
 #include "lobby_fixture.h"
 #include "playtest/bot/bot.h"
 #include "progression/controllers/user_play_controller.h"
-#include "progression/save/local_dummy_server.h"
 
 namespace crystalhold {
 namespace {
