@@ -1,10 +1,12 @@
 #include "engine/core/scenes.h"
+#include "engine/core/world.h"
 #include "engine/text/format.h"
 #include "foundation/record/user_play_model.h"
 #include "foundation/startup/game_manager.h"
 #include "foundation/tables/static_data_manager.h"
 #include "lobby/fly_in/reward_object_manager.h"
 #include "lobby/frame/navigation_canvas.h"
+#include "lobby/stages/wave_bonus.h"
 #include "lobby_fixture.h"
 #include "playtest/bot/bot.h"
 #include "progression/controllers/user_play_controller.h"
@@ -14,6 +16,8 @@ namespace {
 
 class StageSelectTest : public LobbyFixture {
 protected:
+    static bool PointsToAnEarlierChest() { return World::current().Find<WaveBonus>()->earlierChestObj->activeSelf(); }
+
     void LaunchWithProgress(int stage, int wave) {
         LaunchWith([=](UserPlayModel& user) {
             user.stageProgress = stage;
@@ -83,6 +87,7 @@ TEST_F(StageSelectTest, ANewPlayerWinsAStageSeesItsRewardsFlyInAndClaimsItsChest
     EXPECT_EQ(record().viewExp, record().exp);
     EXPECT_TRUE(GameDriver::Shows("2. "));
 
+    EXPECT_TRUE(PointsToAnEarlierChest());
     Tap("PreviousStage", "Chest0");
     EXPECT_FALSE(flyIn.children().empty());
     const int earned = record().gold;
@@ -91,7 +96,7 @@ TEST_F(StageSelectTest, ANewPlayerWinsAStageSeesItsRewardsFlyInAndClaimsItsChest
     EXPECT_TRUE(GameDriver::Shows("2. "));
     EXPECT_EQ(record().gold, earned);
     EXPECT_GT(record().dia, dia);
-    EXPECT_EQ(record().gainedStageRewards.size(), 1);
+    EXPECT_FALSE(PointsToAnEarlierChest());
 }
 
 TEST_F(StageSelectTest, AnIncompleteLoadoutIsExplainedAndCostsNothing) {

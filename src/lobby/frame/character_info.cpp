@@ -64,34 +64,34 @@ Task<> CharacterInfo::Fill(int targetLevel, int targetExp) {
     _processing = true;
 
     // Every level that is crossed counts as large as the present one, so that the bar moves at one speed.
-    UserPlayModel& record = UserPlayModel::main();
-    const LevelStaticData* row = StaticDataManager::instance().GetLevelData(record.level);
+    UserPlayModel& user = UserPlayModel::main();
+    const LevelStaticData* row = StaticDataManager::instance().GetLevelData(user.level);
     const int levelExp = row != nullptr ? row->exp : endlessLevelExp;
     const auto maxExp = static_cast<float>(levelExp);
-    const int levelsExp = SaturatingMultiply(levelExp, SaturatingSubtract(targetLevel, record.viewLevel));
-    const float totalGain = static_cast<float>(targetExp) - record.viewExp + static_cast<float>(levelsExp);
+    const int levelsExp = SaturatingMultiply(levelExp, SaturatingSubtract(targetLevel, user.viewLevel));
+    const float totalGain = static_cast<float>(targetExp) - user.viewExp + static_cast<float>(levelsExp);
 
     for (float clock = 0; totalGain > 0 && clock < fillSeconds;) {
         clock += Time::deltaTime();
-        record.viewExp += totalGain * Time::deltaTime() / fillSeconds;
-        if (record.viewExp >= maxExp) {
-            record.viewExp -= maxExp;
-            ++record.viewLevel;
+        user.viewExp += totalGain * Time::deltaTime() / fillSeconds;
+        if (user.viewExp >= maxExp) {
+            user.viewExp -= maxExp;
+            ++user.viewLevel;
         }
         Draw(maxExp);
         co_await NextFrame();
     }
 
-    record.viewLevel = targetLevel;
-    record.viewExp = static_cast<float>(targetExp);
+    user.viewLevel = targetLevel;
+    user.viewExp = static_cast<float>(targetExp);
     Draw(maxExp);
     _processing = false;
 }
 
 void CharacterInfo::Draw(float maxExp) const {
-    const UserPlayModel& record = UserPlayModel::main();
-    expFillImage->fillAmount = Clamp01(record.viewExp / maxExp);
-    levelText->SetText(Format("Lv.{0}", SaturatingAdd(record.viewLevel, 1)));
+    const UserPlayModel& user = UserPlayModel::main();
+    expFillImage->fillAmount = Clamp01(user.viewExp / maxExp);
+    levelText->SetText(Format("Lv.{0}", SaturatingAdd(user.viewLevel, 1)));
 }
 
 }  // namespace crystalhold

@@ -17,19 +17,19 @@ constexpr float tickSeconds = 0.5f;
 }  // namespace
 
 void PropertyInfo::OnChangeProperty() const {
-    const UserPlayModel& record = UserPlayModel::main();
-    if (staminaText != nullptr) staminaText->SetText(Format("{0}/{1}", record.energy, record.maxEnergy()));
-    if (diaText != nullptr) diaText->SetText(ToText(record.dia));
-    if (goldText != nullptr) goldText->SetText(ToText(record.gold));
-    if (talentText != nullptr) talentText->SetText(ToText(record.talentCoin));
+    const UserPlayModel& user = UserPlayModel::main();
+    if (staminaText != nullptr) staminaText->SetText(Format("{0}/{1}", user.energy, user.maxEnergy()));
+    if (diaText != nullptr) diaText->SetText(ToText(user.dia));
+    if (goldText != nullptr) goldText->SetText(ToText(user.gold));
+    if (talentText != nullptr) talentText->SetText(ToText(user.talentCoin));
     OnChangeRemainTime();
 }
 
 void PropertyInfo::OnChangeRemainTime() const {
-    const UserPlayModel& record = UserPlayModel::main();
+    const UserPlayModel& user = UserPlayModel::main();
     const TimeSpan remaining =
-        record.energyLastRecoverAt.AddSeconds(UserPlayModel::energyRevcoverTick) - TimeModel::GetTime();
-    const bool refilling = record.energy < record.maxEnergy() && remaining.ticks() > 0;
+        user.energyLastRecoverAt.AddSeconds(UserPlayModel::energyRevcoverTick) - TimeModel::GetTime();
+    const bool refilling = user.energy < user.maxEnergy() && remaining.ticks() > 0;
     staminaTimeText->SetText(refilling ? Format("{0:00}:{1:00}", remaining.minutes(), remaining.seconds()) : "");
 }
 

@@ -19,6 +19,10 @@ namespace {
 constexpr int maxChests = 5;
 constexpr int maxRewardsInChest = 5;
 
+Widget AlertDot(Widget parent, Vec2 offset) {
+    return Pulsing(Icon(parent, "Icon/Dot", 52).At(anchor::topLeft, offset, {52, 52}), 1.2f, 0.9f);
+}
+
 Widget Arrow(Widget parent, std::string name, std::string_view icon, std::function<void()> onClick) {
     const Widget arrow = parent.Child(std::move(name)).Size(160, 260);
     Icon(arrow, icon, 132);
@@ -49,7 +53,7 @@ WaveBonusSlot& BuildChest(Widget row, int index) {
     ready.object().SetSiblingIndex(0);
     Spinning(Icon(ready, "Fx/Rays", 250).Tint(Theme::current().gold), 8);
     Animated(ready.Child("Twinkle").At(anchor::topRight, {6, 10}, {64, 64}), "Fx/Twinkle", 0.12f);
-    Pulsing(Icon(ready, "Icon/Dot", 52).At(anchor::topLeft, {-8, 14}, {52, 52}), 1.2f, 0.9f);
+    AlertDot(ready, {-8, 14});
     slot.readyObj = ready;
 
     const auto wave = static_cast<float>(WaveBonus::wavesPerChest * (index + 1));
@@ -118,6 +122,7 @@ PanelUI& BuildStageTab(const TabSlot& tab) {
 
     BuildIsland(column.Child("Stage"), panel);
     panel.waveBonus = &BuildChests(column, tab);
+    panel.waveBonus->earlierChestObj = AlertDot(*panel.leftButton, {24, -36});
     BuildStart(column.Child("Start").Height(210), panel);
     return panel;
 }

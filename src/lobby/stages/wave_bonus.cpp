@@ -9,23 +9,52 @@
 #include "progression/controllers/stage_controller.h"
 
 namespace crystalhold {
+namespace {
+
+/// One for each chest of the stage.
+std::vector<int> RewardIds(int stageId) {
+    const StageStaticData* stage = StaticDataManager::instance().GetStageData(stageId);
+    return stage != nullptr ? stage->GetRewardList() : std::vector<int>();
+}
+
+WaveBonusState StateOf(int stageId, int index, int rewardId) {
+    const UserPlayModel& user = UserPlayModel::main();
+    if (std::ranges::count(user.gainedStageRewards, rewardId) > 0) return WaveBonusState::Gained;
+
+    const bool reached = stageId < user.stageProgress ||
+                         (stageId == user.stageProgress && user.waveProgress >= WaveBonus::wavesPerChest * (index + 1));
+    return reached ? WaveBonusState::Clear : WaveBonusState::Closed;
+}
+
+bool HasChestToClaimBefore(int stageId) {
+    for (int earlier = 0; earlier < stageId; ++earlier) {
+        for (int index = 0; const int rewardId : RewardIds(earlier)) {
+            if (StateOf(earlier, index++, rewardId) == WaveBonusState::Clear) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void WaveBonus::Init(int stageId) {
     _stageId = stageId;
-    const std::vector<int> chests = rewardIds();
+    earlierChestObj->SetActive(HasChestToClaimBefore(stageId));
+
+    const std::vector<int> chests = RewardIds(_stageId);
     for (int index = 0; index < std::ssize(bounsList); ++index) {
         WaveBonusSlot& slot = *bounsList[index];
         slot.object().SetActive(index < std::ssize(chests));
         if (index >= std::ssize(chests)) continue;
-        slot.Init(index, StateOf(index, chests[index]));
+        slot.Init(index, StateOf(_stageId, index, chests[index]));
         slot.SetClickEvent([this](int pressed) { OnClickReward(pressed); });
     }
 }
 
 void WaveBonus::OnClickReward(int index) {
-    const std::vector<int> chests = rewardIds();
+    const std::vector<int> chests = RewardIds(_stageId);
     if (index < 0 || index >= std::ssize(chests)) return;
-    if (StateOf(index, chests[index]) == WaveBonusState::Clear) {
+    if (StateOf(_stageId, index, chests[index]) == WaveBonusState::Clear) {
         StartTask(GainStageWaveReward(_stageId, index));
         return;
     }
@@ -37,19 +66,6 @@ void WaveBonus::OnClickReward(int index) {
         rewardSlotList[i]->object().SetActive(false);
         if (i < rewards.size()) rewardSlotList[i]->Init(rewards[i]);
     }
-}
-
-std::vector<int> WaveBonus::rewardIds() const {
-    const StageStaticData* stage = StaticDataManager::instance().GetStageData(_stageId);
-    return stage != nullptr ? stage->GetRewardList() : std::vector<int>();
-}
-
-WaveBonusState WaveBonus::StateOf(int index, int rewardId) const {
-    const UserPlayModel& record = UserPlayModel::main();
-    if (std::ranges::count(record.gainedStageRewards, rewardId) > 0) return WaveBonusState::Gained;
-    const bool reached = _stageId < record.stageProgress ||
-                         (_stageId == record.stageProgress && record.waveProgress >= wavesPerChest * (index + 1));
-    return reached ? WaveBonusState::Clear : WaveBonusState::Closed;
 }
 
 void WaveBonus::ShowRewardInfo(bool shown) const {

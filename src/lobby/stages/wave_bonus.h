@@ -18,6 +18,9 @@ public:
     GameObject* rewardInfoObj = nullptr;  ///< The box that tells what a chest holds.
     std::vector<SlotUI*> rewardSlotList;
 
+    /// Shown while an earlier stage has a chest to claim, as it has after every first win.
+    GameObject* earlierChestObj = nullptr;
+
     void Init(int stageId);
 
     /// Claims the chest if it can be claimed, and otherwise shows what it holds.
@@ -27,8 +30,6 @@ public:
 private:
     void Start() override { CloseRewardInfo(); }
 
-    std::vector<int> rewardIds() const;
-    WaveBonusState StateOf(int index, int rewardId) const;
     void ShowRewardInfo(bool shown) const;
     Task<> GainStageWaveReward(int stageId, int index);
 
