@@ -53,7 +53,7 @@ TEST_F(GameManagerTest, TheLobbyGetsNormalSpeedAndThenTheRewards) {
     GameManager::LoadMainScene({{PropertyType::Gold, 1}, {PropertyType::Exp, 2}}, {{PropertyType::Dia, 3}});
     Time::SetTimeScale(0);  // As a battle may in its last frame.
     RunFrames(3);
-    EXPECT_THAT(lines, testing::ElementsAre("1", "2", "3"));
+    EXPECT_THAT(lines, testing::ElementsAre("Scene MainScene3", "1", "2", "3"));
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
