@@ -30,6 +30,7 @@ protected:
     void DoubleTap(std::string_view control) {
         const Vec2 spot = GameDriver::PointOf(control);
         game().Tap(spot);
+        game().RunFor(0.1f);
         game().Tap(spot);
         game().RunFrames(4);
     }
