@@ -33,10 +33,13 @@ class LoopbackServer {
 public:
     using Handler = std::function<Reply(const ReceivedRequest&)>;
 
-    LoopbackServer();
+    /// `SelfSigned` speaks https, with a certificate whose only fault is that nobody vouches for it.
+    enum class Security { None, SelfSigned };
+
+    explicit LoopbackServer(Security security = Security::None);
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:port"
+    /// "http://127.0.0.1:port", or the same with https.
     const std::string& url() const { return _url; }
 
     /// Replaces the answer to a target. The handler runs on the server's thread.

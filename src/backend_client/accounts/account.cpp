@@ -8,7 +8,7 @@ KvWAS::Account::Account(KvWAS::User user, Text accountUuid)
     : _state(std::make_shared<State>(State{.user = std::move(user), .accountUuid = std::move(accountUuid)})) {}
 
 void KvWAS::Account::State::TakeSaveToken(const Text& saveToken, const Text& message) {
-    if (IsBlank(saveToken)) throw BackendError(message.value_or(""));
+    if (IsBlank(saveToken)) throw BackendError(message.value_or("[KvWAS] The answer holds no save token"));
     lastSaveToken = saveToken;
 }
 

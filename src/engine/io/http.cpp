@@ -15,7 +15,8 @@ namespace crystalhold {
 namespace {
 
 constexpr long maxRedirects = 32;
-constexpr long firstErrorStatus = 400;
+// A redirect that is still there at the end led nowhere.
+constexpr long firstErrorStatus = 300;
 // A round moves up to 64 KiB of an upload; this bounds the time that a large transfer takes from one frame.
 constexpr int maxRoundsPerFrame = 16;
 
@@ -35,7 +36,13 @@ bool BreaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+/// Given no scheme, libcurl would guess plain http, and a password would go out in the clear.
+bool IsWebAddress(std::string_view url) {
+    return EqualsIgnoringCase(url.substr(0, 7), "http://") || EqualsIgnoringCase(url.substr(0, 8), "https://");
+}
+
 std::optional<std::string> FindRefusal(const HttpRequest& request) {
+    if (!IsWebAddress(request.url)) return "The URL does not begin with http:// or https://";
     if (BreaksLine(request.url)) return "The URL holds a line break";
     for (const auto& [name, value] : request.headers) {
         if (BreaksLine(name)) return "A header name holds a line break";
@@ -60,6 +67,8 @@ public:
         Set(CURLOPT_ERRORBUFFER, _errorText.data());
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, &_response.body);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::NoteHeaderLine);
+        Set(CURLOPT_HEADERDATA, &_headersEnded);
         SetHeaders(request);
         if (request.method == HttpMethod::Post) request.form.empty() ? SetBody(request.body) : SetForm(request.form);
         curl_multi_add_handle(_multi.get(), _easy.get());
@@ -86,6 +95,13 @@ public:
 private:
     static std::size_t Receive(char* bytes, std::size_t /*size, always 1*/, std::size_t count, void* body) {
         static_cast<std::string*>(body)->append(bytes, count);
+        return count;
+    }
+
+    /// libcurl takes a connection that drops amid the headers for a good answer with an empty body.
+    static std::size_t NoteHeaderLine(char* bytes, std::size_t /*size, always 1*/, std::size_t count, void* ended) {
+        const std::string_view line(bytes, count);
+        if (line.starts_with("HTTP/") || IsBlank(line)) *static_cast<bool*>(ended) = IsBlank(line);
         return count;
     }
 
@@ -133,6 +149,8 @@ private:
             _response.error = _errorText.front() != '\0' ? _errorText.data() : curl_easy_strerror(result);
         } else if (status >= firstErrorStatus) {
             _response.error = fmt::format("HTTP status {}", status);
+        } else if (!_headersEnded) {
+            _response.error = "The connection closed amid the answer's headers";
         }
         return std::move(_response);
     }
@@ -140,6 +158,7 @@ private:
     // Everything that the handles point to is declared before them, and so outlives them.
     CurlUse _use;
     HttpResponse _response;
+    bool _headersEnded = false;
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<curl_mime, curl_mime_free> _form;

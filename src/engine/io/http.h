@@ -34,7 +34,7 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 0;  ///< 0 when no answer came.
     std::string body;
-    /// Why the request failed: it was refused, did not complete, or got a status of 400 or more. Empty on success.
+    /// Why the request failed: it was refused, did not complete, or ended on a status of 300 or more. Empty on success.
     std::string error;
 
     bool succeeded() const { return error.empty(); }

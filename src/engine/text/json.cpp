@@ -13,8 +13,26 @@
 namespace crystalhold {
 namespace {
 
-// Parsing is iterative, but copying, comparing and writing a value recurse.
-constexpr int maxDepth = 64;
+/// Copying, comparing and writing a value recurse, and the parser copies members. Its own hook for this test would
+/// make it search a whole array again after every object in it.
+bool IsNestedTooDeeply(std::string_view text) {
+    constexpr int maxDepth = 64;
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && depth >= 0; ++i) {
+        const char mark = text[i];
+        if (mark == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (mark == '\\') ++i;
+        } else if (mark == '[' || mark == '{') {
+            if (++depth > maxDepth) return true;
+        } else if (mark == ']' || mark == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 void Expect(bool fits, std::string_view expected, const Json& found) {
     if (!fits) throw JsonError(fmt::format("expected {}, found {}", expected, found.type_name()));
@@ -37,12 +55,9 @@ T ReadInteger(const Json& json) {
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > maxDepth) throw JsonError("the JSON text is nested too deeply");
-        return true;
-    };
+    if (IsNestedTooDeeply(text)) throw JsonError("the JSON text is nested too deeply");
     try {
-        return Json::parse(text, limitDepth);
+        return Json::parse(text);
     } catch (const Json::parse_error& error) {
         // The library's message quotes the text, which may hold a credential.
         throw JsonError(fmt::format("the text is not JSON (at byte {})", error.byte));

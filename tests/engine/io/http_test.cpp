@@ -58,8 +58,20 @@ TEST_F(HttpTest, FramesGoOnWhileARequestHangsAndCancellingAbortsIt) {
 TEST_F(HttpTest, RefusesOtherSchemesAndInjectedHeaders) {
     LoopbackServer server;
     server.On("/", "welcome");
-    EXPECT_FALSE(Await(SendHttpRequest({.url = "file:///etc/passwd"})).succeeded());
+    const std::string host = server.url().substr(std::string_view("http://").size());
+    for (const std::string& url : {std::string("file:///etc/passwd"), host}) {
+        EXPECT_FALSE(Await(SendHttpRequest({.url = url})).succeeded()) << url;
+    }
     EXPECT_FALSE(Await(SendHttpRequest({.url = server.url(), .headers = {{"A", "1\r\nB: 2"}}})).succeeded());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(HttpTest, RefusesAnUntrustedCertificateBeforeSendingAnything) {
+    LoopbackServer server(LoopbackServer::Security::SelfSigned);
+    server.On("/login", "welcome");
+    const HttpResponse response =
+        Await(SendHttpRequest({.method = HttpMethod::Post, .url = server.url() + "/login", .body = "secret"}));
+    EXPECT_THAT(response.error, HasSubstr("self-signed certificate"));
     EXPECT_TRUE(server.requests().empty());
 }
 

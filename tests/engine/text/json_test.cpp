@@ -49,7 +49,12 @@ TEST(Json, RefusesWhatDoesNotFit) {
                              R"({"rate":1e39})", R"({"at":"noon"})", R"({"children":{}})", R"({"children":[null]})"}) {
         EXPECT_THROW(Read(text), JsonError) << text;
     }
-    EXPECT_THROW(ParseJson(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+}
+
+TEST(Json, RefusesDeepNestingButNotBracketsInTexts) {
+    const std::string opening(100'000, '[');
+    EXPECT_THROW(ParseJson(R"(["\\",)" + opening + std::string(100'001, ']')), JsonError);
+    EXPECT_EQ(ParseJson(R"("\")" + opening + '"'), '"' + opening);
 }
 
 TEST(Json, WritesMembersInOrderWhateverTheTextsHold) {
