@@ -80,6 +80,7 @@ void Engine::FinishFrame() {
     world.RunStarts();
     RunScoped<Scheduler>().Resume(Wait::Phase::Frame);
     world.RunLateUpdates();
+    world.RunStarts();  // What a `LateUpdate` made is about to be drawn.
     world.FreeDestroyed();
     UiTree::current().LayOut();
 }

@@ -68,6 +68,15 @@ TEST_F(FrameTest, APrefabIsWiredBeforeItWakesAndThenRunsInFrameOrder) {
                                          "b routine", "a late", "b late"));
 }
 
+TEST_F(FrameTest, WhatALateUpdateMakesStartsBeforeItIsDrawn) {
+    struct LateMaker : Component {
+        void LateUpdate() override { object().AddChild("a").Add<Probe>(); }
+    };
+    GameObject::Create("maker").Add<LateMaker>();
+    RunFrames();
+    EXPECT_THAT(lines, ElementsAre("a awake", "a enable", "a start"));
+}
+
 TEST_F(FrameTest, FixedStepsFollowTheTimeScaleAndSkipStalls) {
     GameObject::Create("a").Add<Probe>();
     const struct {
