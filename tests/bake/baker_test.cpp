@@ -5,7 +5,7 @@
 #include "bake/art/packer.h"
 #include "bake/art/renderer.h"
 #include "bake/text_assets.h"
-#include "support/temporary_folder.h"
+#include "engine/io/temporary_folder.h"
 
 namespace crystalhold::bake {
 namespace {

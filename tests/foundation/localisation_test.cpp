@@ -2,6 +2,7 @@
 
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "engine/io/temporary_folder.h"
 #include "engine/platform/application.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/assets/asset_loader.h"
@@ -9,7 +10,6 @@
 #include "foundation/localisation/localize_text.h"
 #include "foundation/tables/upgrade_data.h"
 #include "support/engine_test.h"
-#include "support/temporary_folder.h"
 
 namespace crystalhold {
 namespace {

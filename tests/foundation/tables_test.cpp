@@ -2,11 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/resources.h"
+#include "engine/io/temporary_folder.h"
 #include "engine/platform/application.h"
 #include "foundation/tables/table_reader.h"
 #include "support/engine_test.h"
 #include "support/fixture_tables.h"
-#include "support/temporary_folder.h"
 #include "support/timing.h"
 
 namespace crystalhold {

@@ -7,11 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/io/temporary_folder.h"
 #include "engine/platform/headless/simulation.h"
 #include "foundation/record/time_model.h"
 #include "progression/pipeline/controller_base.h"
 #include "support/captured_log.h"
-#include "support/temporary_folder.h"
 
 namespace crystalhold {
 

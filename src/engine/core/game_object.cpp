@@ -33,10 +33,6 @@ void GameObject::Destroy() {
     for (Component* component : affected) component->Refresh();
 }
 
-void GameObject::DestroyChildren() {
-    for (GameObject* child : std::vector(_children)) child->Destroy();
-}
-
 void GameObject::KeepAcrossScenes() {
     _persistent = true;
     SetParent(nullptr);
@@ -66,11 +62,6 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         RefreshActivity();
     }
-}
-
-int GameObject::siblingIndex() const {
-    if (_parent == nullptr) return 0;
-    return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {

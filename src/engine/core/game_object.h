@@ -32,7 +32,6 @@ public:
 
     /// Stops the object and all below it now, as deactivating does; it leaves its parent at the end of the frame.
     void Destroy();
-    void DestroyChildren();
     bool isDestroyed() const { return _destroyed; }
 
     /// Makes this a root that no scene load destroys.
@@ -52,8 +51,6 @@ public:
     /// Keeps the local position, rotation and scale, and comes last among the new siblings. A destroyed object stays
     /// where it is, and one that is put under a destroyed object is destroyed.
     void SetParent(GameObject* parent);
-
-    int siblingIndex() const;
 
     /// An index beyond the siblings means the last place.
     void SetSiblingIndex(int index);

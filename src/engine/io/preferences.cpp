@@ -21,16 +21,13 @@ void Preferences::Open(const std::filesystem::path& folder) {
     _file = std::move(file);
 }
 
-const Json* Preferences::Find(std::string_view key) const {
-    const auto found = _values->find(key);
-    return found == _values->end() || found->is_null() ? nullptr : &*found;
-}
-
 template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
+    const auto stored = _values->find(key);
+    if (stored == _values->end() || stored->is_null()) return fallback;
     try {
-        T value = fallback;
-        if (const Json* stored = Find(key)) ReadValue(*stored, value);
+        T value{};
+        ReadValue(*stored, value);
         return value;
     } catch (const JsonError&) {
         return fallback;
@@ -42,10 +39,6 @@ void Preferences::Set(std::string_view key, Json value) {
     if (stored == value) return;
     stored = std::move(value);
     _changed = true;
-}
-
-bool Preferences::HasKey(std::string_view key) const {
-    return Find(key) != nullptr;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

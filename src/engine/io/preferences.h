@@ -26,7 +26,6 @@ public:
     /// Throws `std::runtime_error`, with a line fit for the player, when the folder is unusable or another game has it.
     void Open(const std::filesystem::path& folder);
 
-    bool HasKey(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -40,7 +39,6 @@ public:
     void Flush();
 
 private:
-    const Json* Find(std::string_view key) const;
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Json value);

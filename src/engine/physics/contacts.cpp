@@ -36,13 +36,6 @@ bool Contacts::Change::isCurrent() const {
     return trigger->_serial == triggerSerial && other->_serial == otherSerial;
 }
 
-void Contacts::SetLayersMeet(PhysicsLayer a, PhysicsLayer b, bool meet) {
-    for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
-        LayerMask& ignored = _ignored.at(layer);
-        ignored = meet ? ignored & ~MaskOf(other) : ignored | MaskOf(other);
-    }
-}
-
 void Contacts::Add(Collider& collider) {
     collider._serial = ++_lastSerial;
     Enlist(collider);
@@ -84,7 +77,7 @@ void Contacts::Step() {
 }
 
 void Contacts::Collect(Collider& trigger) {
-    RunScoped<ColliderIndex>().Search(trigger.shape(), trigger._mask & ~_ignored[trigger._layer], _found);
+    RunScoped<ColliderIndex>().Search(trigger.shape(), trigger._mask, _found);
 
     // Marks tell what came and what went, so that of the hundreds inside a tower's range only the few newcomers need
     // to be put in order.

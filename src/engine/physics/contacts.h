@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,8 +11,6 @@ namespace crystalhold {
 /// followed by exactly one exit.
 class Contacts {
 public:
-    void SetLayersMeet(PhysicsLayer a, PhysicsLayer b, bool meet);
-
     void Add(Collider& collider);
     /// Has it checked in every step from now on, if it watches anything.
     void Enlist(Collider& collider);
@@ -40,8 +37,6 @@ private:
     static void Link(Collider& trigger, Collider& other);
     static void Unlink(Collider& trigger, Collider& other);
 
-    /// For each layer, those that it does not meet.
-    std::array<LayerMask, layerCount> _ignored{};
     std::uint64_t _lastSerial = 0;
     std::uint64_t _lastMark = 0;
     Roster<Collider> _triggers;

@@ -9,10 +9,6 @@
 
 namespace crystalhold {
 
-void Physics::SetLayersMeet(PhysicsLayer a, PhysicsLayer b, bool meet) {
-    RunScoped<Contacts>().SetLayersMeet(a, b, meet);
-}
-
 std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask) {
     std::vector<Collider*> found;
     RunScoped<ColliderIndex>().Search({.center = center, .radius = std::max(radius, 0.f)}, mask, found);

@@ -9,9 +9,6 @@ namespace crystalhold {
 /// What concerns all colliders together.
 class Physics {
 public:
-    /// All layers meet at first. Triggers never report across two that do not, whatever their masks say.
-    static void SetLayersMeet(PhysicsLayer a, PhysicsLayer b, bool meet);
-
     /// The live colliders that the circle touches where they are now, in the order in which they were enabled. Name the
     /// layers: searching a crowd's range triggers as well costs many times more.
     static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask mask = allLayers);

@@ -24,7 +24,6 @@ public:
 
     static TimeSpan FromSeconds(double seconds) { return FromUnits(seconds, ticksPerSecond); }
     static TimeSpan FromMinutes(double minutes) { return FromUnits(minutes, ticksPerMinute); }
-    static TimeSpan FromHours(double hours) { return FromUnits(hours, ticksPerHour); }
     static TimeSpan FromDays(double days) { return FromUnits(days, ticksPerDay); }
 
     constexpr std::int64_t ticks() const { return _ticks; }
@@ -96,8 +95,6 @@ public:
     constexpr DateTime date() const { return *this - timeOfDay(); }
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
-    DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
     /// The same ticks with another kind.

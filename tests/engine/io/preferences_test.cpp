@@ -46,7 +46,7 @@ TEST_F(PreferencesTest, TheEngineStoresChangesAfterEachFrameAndOnExit) {
     const auto reopened = Open();
     EXPECT_EQ(reopened->GetString("name"), "탑");
     EXPECT_EQ(reopened->GetFloat("volume"), 0.45f);
-    EXPECT_FALSE(reopened->HasKey("gold"));
+    EXPECT_EQ(reopened->GetInt("gold", -1), -1);
     EXPECT_EQ(reopened->GetFloat("name", 1), 1);
 }
 

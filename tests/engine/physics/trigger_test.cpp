@@ -103,7 +103,7 @@ TEST_F(TriggerTest, WhatIsTakenAwayInMidDeliveryGetsNoFurtherContacts) {
     EXPECT_THAT(ToldInStep(), ElementsAre("shot+a", "shot-a", "tower+b"));
 }
 
-TEST_F(TriggerTest, NoticesOnlyLayersThatItWatchesAndMeets) {
+TEST_F(TriggerTest, NoticesOnlyLayersThatItWatches) {
     Collider& trigger = Trigger("t");
     Trigger("u");
     EXPECT_THAT(ToldInStep(), IsEmpty());
@@ -111,7 +111,7 @@ TEST_F(TriggerTest, NoticesOnlyLayersThatItWatchesAndMeets) {
     trigger.SetMask(allLayers);
     EXPECT_THAT(ToldInStep(), ElementsAre("t+u"));
 
-    Physics::SetLayersMeet(triggers, triggers, false);
+    trigger.SetMask(noLayers);
     EXPECT_THAT(ToldInStep(), ElementsAre("t-u"));
 }
 

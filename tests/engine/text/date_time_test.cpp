@@ -29,7 +29,7 @@ TEST(DateTime, CountsFromYearOneAndStopsAtTheEnds) {
     const DateTime epoch = DateTime::FromSystemTime({});
     EXPECT_EQ(epoch.ticks(), 621'355'968'000'000'000);
     EXPECT_EQ(epoch.dayOfWeek(), DayOfWeek::Thursday);
-    EXPECT_EQ(epoch.AddHours(47.5).date().ToIso8601(), "1970-01-02T00:00:00Z");
+    EXPECT_EQ(epoch.AddDays(1.98).date().ToIso8601(), "1970-01-02T00:00:00Z");
     EXPECT_EQ(epoch.AddDays(1e300).ToIso8601(), "9999-12-31T23:59:59.9999999Z");
     EXPECT_EQ(epoch.AddSeconds(-1e300), DateTime());
     EXPECT_EQ(DateTime().AddSeconds(62'135'596'801), epoch.AddSeconds(1));

@@ -114,12 +114,13 @@ TEST_F(PointerTest, ALongListScrollsByWheelAndOnlyItsVisibleRowsAreVisited) {
     TurnWheel(middle, -1e6f);
     EXPECT_EQ(list.offset(), 1000 * 200 - 1920);
     Tap({540, 10});
-
-    list.CenterOn(RectTransform::Of(*screen.object().Find("Row500")));
-    Tap(middle);
-    EXPECT_THAT(heard, ElementsAre("Row999", "Row500"));
     EXPECT_FALSE(FindControl("Row0"));
     EXPECT_LT(UiTree::current().Visible().size(), 30);
+
+    list.Rewind();
+    RunFrames();
+    Tap({540, 1910});
+    EXPECT_THAT(heard, ElementsAre("Row999", "Row0"));
 }
 
 TEST_F(PointerTest, ASliderJumpsToThePressAndFollowsBeyondItsEnds) {

@@ -32,18 +32,6 @@ float ScrollView::range() const {
     return std::max(0.0f, content->size()[axis] - rectTransform().size()[axis]);
 }
 
-void ScrollView::SetOffset(float offset) {
-    content->RebuildLayout();
-    _velocity = 0;
-    MoveTo(std::clamp(offset, 0.0f, range()));
-}
-
-void ScrollView::CenterOn(const RectTransform& descendant) {
-    content->RebuildLayout();
-    const Vec2 fromCenter = transform().localToWorld().Inverse().MapPoint(descendant.transform().position());
-    SetOffset(_offset - Forwards(fromCenter));
-}
-
 void ScrollView::Rewind() {
     _velocity = 0;
     MoveTo(0);

@@ -16,11 +16,7 @@ public:
     float offset() const { return _offset; }
     float range() const;
 
-    /// These jump, and stop any motion. They lay the content out first.
-    void SetOffset(float offset);
-    void CenterOn(const RectTransform& descendant);
-
-    /// Jumps to the top or left end, which takes no layout however long the content is.
+    /// Jumps to the top or left end, and stops any motion.
     void Rewind();
 
 private:

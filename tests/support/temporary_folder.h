@@ -1,3 +1,0 @@
-#pragma once
-
-#include "engine/io/temporary_folder.h"
