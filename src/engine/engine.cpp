@@ -32,8 +32,11 @@ Engine::Engine(Platform& platform, const EngineDef& def) : _platform(platform) {
 }
 
 Engine::~Engine() {
-    World::current().DestroyEverything();
-    RunScoped<Scheduler>().StopAll();
+    // The locals of a stopped task may make objects as they die.
+    do {
+        World::current().DestroyEverything();
+        RunScoped<Scheduler>().StopAll();
+    } while (World::current().objectCount() > 0);
     RunScoped<Preferences>().Flush();
     detail::EndRun();
 }
