@@ -14,7 +14,8 @@ using FixtureTables = std::map<std::string, std::string>;
 /// Stands in for the shipped design tables, so that balancing never breaks a test of the rules. A table that is not
 /// given is empty, and a later `LoadAll` changes nothing.
 ///
-///     InstallTables({{"Tower", R"([{"keyIndex":0,"attack":10}])"}, {"EtcData", EtcRows({{EtcDataName::mob_range, 2}})}});
+///     InstallTables({{"Tower", R"([{"keyIndex":0,"attack":10}])"},
+///                    {"EtcData", EtcRows({{EtcDataName::mob_range, 2}})}});
 inline void InstallTables(const FixtureTables& tables) {
     StaticDataManager::instance().LoadAllFrom([&tables](std::string_view name) {
         const auto rows = tables.find(std::string(name));
