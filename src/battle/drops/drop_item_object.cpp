@@ -1,5 +1,7 @@
 #include "battle/drops/drop_item_object.h"
 
+#include <algorithm>
+
 #include "battle/drops/drop_item_manager.h"
 #include "battle/screen/battle_ui_root.h"
 #include "battle/stage/stage_manager.h"
@@ -55,7 +57,8 @@ Task<> DropItemObject::iCollectEffect(std::optional<Vec2> target) {
     float elapsed = 0;
     while (target && elapsed < flightTime) {
         elapsed += Time::unscaledDeltaTime();
-        const float progress = elapsed / flightTime;
+        // The last frame can run past the flight time, and the drop would overshoot the bar.
+        const float progress = std::min(elapsed / flightTime, 1.0f);
         transform().SetPosition(Lerp(start, *target, progress * progress));
         co_await NextFrame();
     }

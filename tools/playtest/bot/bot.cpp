@@ -59,6 +59,8 @@ Vec2 FingerFor(const MapManager& map, Vec2i pos, Vec2i size) {
 }  // namespace
 
 void Bot::Play(float realSeconds) {
+    // The tap that starts a stage loads the battle over the next frames.
+    _simulation.RunUntil([] { return StageManager::instance() != nullptr; }, patience);
     const Handle<StageManager> stage = StageManager::instance();
     if (stage == nullptr) throw std::runtime_error("No battle is running");
 
