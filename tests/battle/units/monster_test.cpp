@@ -1,4 +1,5 @@
 #include "battle/battle_test.h"
+#include "battle/projectiles/monster_projectile.h"
 #include "battle/stage/enemy_manager.h"
 #include "battle/units/display/filled_sprite.h"
 #include "battle/units/unit_agent.h"
@@ -78,6 +79,24 @@ TEST_F(MonsterTest, AShotTakesItsTimeAndPassesOtherMonsters) {
     RunFor(0.4f);
     EXPECT_EQ(hero().hp, 190);
     EXPECT_EQ(between.hp, 1000);
+}
+
+TEST_F(MonsterTest, AShotThatTouchesTwoUnitsAtOnceHurtsOneAndIsPooledOnce) {
+    Begin();
+    const Vec2 spot = nexus().transform().position();
+    hero().agent->SetEnable(false);
+    hero().transform().SetPosition(spot);
+
+    auto* shot = stage().CreateProjectile<MonsterProjectile>("MonsterArrow");
+    shot->transform().SetPosition(spot);
+    shot->Initialize({1, 0}, 10, 1, 10);
+    RunFor(0.1f);
+    EXPECT_EQ(200 - hero().hp + 1000 - nexus().hp, 10);
+    EXPECT_TRUE(shot->isReleased());
+
+    shot->Release();
+    EXPECT_EQ(stage().CreateProjectile<MonsterProjectile>("MonsterArrow"), shot);
+    EXPECT_NE(stage().CreateProjectile<MonsterProjectile>("MonsterArrow"), shot);
 }
 
 TEST_F(MonsterTest, AStunHoldsItAndItsKnockback) {
