@@ -51,6 +51,15 @@ TEST_F(EquipmentTest, ASummonTakesItsExactPriceAndAnswersTheClientsOwnItems) {
     EXPECT_THAT(Announced(), ElementsAre("equip", "property", "equip_summon type=dia_2"));
 }
 
+TEST_F(EquipmentTest, AnItemWithTheTopIdLeavesTheNewOnesTheLowestFreeIds) {
+    Given(R"({"dia":100,"equipList":[{"instanceId":2147483647},{"instanceId":1}]})");
+    const auto items = Await(EquipController::GachaEquip(2));
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->instanceId, 2);
+    EXPECT_EQ(items[1]->instanceId, 3);
+    EXPECT_EQ(server().equipList.size(), 4);
+}
+
 TEST_F(EquipmentTest, SummonsFollowTheirOdds) {
     Given(R"({"dia":150000})");
     std::array<int, 10> kinds{};

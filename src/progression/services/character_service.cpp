@@ -15,46 +15,46 @@ bool CanJoinDeck(const UserPlayModel& user, int towerId) {
 
 }  // namespace
 
-ResponseBase CharacterService::EquipItem(UserPlayModel& user, int instanceId) {
+CharacterService::EquipItemResponse CharacterService::EquipItem(UserPlayModel& user, int instanceId) {
     const auto item = user.GetEquipByInstanceId(instanceId);
-    if (!item) return ResponseBase::Failure();
+    if (!item) return {ResponseBase::Failure()};
 
     switch (item->type()) {
         case EquipType::Weapon: user.character.weaponInstanceId = instanceId; break;
         case EquipType::Body: user.character.armorInstanceId = instanceId; break;
-        default: return ResponseBase::Failure();
+        default: return {ResponseBase::Failure()};
     }
-    return ChangedLoadout(user);
+    return {ChangedLoadout(user)};
 }
 
-ResponseBase CharacterService::UnequipItem(UserPlayModel& user, int instanceId) {
-    if (!user.GetEquipByInstanceId(instanceId) || !user.character.TakeOff(instanceId)) return ResponseBase::Failure();
-    return ChangedLoadout(user);
+CharacterService::EquipItemResponse CharacterService::UnequipItem(UserPlayModel& user, int instanceId) {
+    if (!user.GetEquipByInstanceId(instanceId) || !user.character.TakeOff(instanceId)) return {ResponseBase::Failure()};
+    return {ChangedLoadout(user)};
 }
 
-ResponseBase CharacterService::EquipTower(UserPlayModel& user, int towerId) {
+CharacterService::EquipTowerResponse CharacterService::EquipTower(UserPlayModel& user, int towerId) {
     std::vector<int>& deck = user.character.towers;
-    if (!CanJoinDeck(user, towerId) || std::ssize(deck) >= CharacterModel::deckSize) return ResponseBase::Failure();
+    if (!CanJoinDeck(user, towerId) || std::ssize(deck) >= CharacterModel::deckSize) return {ResponseBase::Failure()};
 
     deck.push_back(towerId);
-    return ChangedLoadout(user);
+    return {ChangedLoadout(user)};
 }
 
-ResponseBase CharacterService::UnequipTower(UserPlayModel& user, int towerId) {
+CharacterService::EquipTowerResponse CharacterService::UnequipTower(UserPlayModel& user, int towerId) {
     std::vector<int>& deck = user.character.towers;
     const auto place = std::ranges::find(deck, towerId);
-    if (!user.GetTowerById(towerId) || place == deck.end()) return ResponseBase::Failure();
+    if (!user.GetTowerById(towerId) || place == deck.end()) return {ResponseBase::Failure()};
 
     deck.erase(place);
-    return ChangedLoadout(user);
+    return {ChangedLoadout(user)};
 }
 
-ResponseBase CharacterService::SwapTower(UserPlayModel& user, int towerId, int index) {
+CharacterService::EquipTowerResponse CharacterService::SwapTower(UserPlayModel& user, int towerId, int index) {
     std::vector<int>& deck = user.character.towers;
-    if (!CanJoinDeck(user, towerId) || index < 0 || index >= std::ssize(deck)) return ResponseBase::Failure();
+    if (!CanJoinDeck(user, towerId) || index < 0 || index >= std::ssize(deck)) return {ResponseBase::Failure()};
 
     deck[index] = towerId;
-    return ChangedLoadout(user);
+    return {ChangedLoadout(user)};
 }
 
 }  // namespace crystalhold

@@ -7,11 +7,15 @@ namespace crystalhold {
 /// The rules of the loadout. Every failure is silent.
 class CharacterService : public LocalServiceBase {
 public:
-    static ResponseBase EquipItem(UserPlayModel& user, int instanceId);
-    static ResponseBase UnequipItem(UserPlayModel& user, int instanceId);
-    static ResponseBase EquipTower(UserPlayModel& user, int towerId);
-    static ResponseBase UnequipTower(UserPlayModel& user, int towerId);
-    static ResponseBase SwapTower(UserPlayModel& user, int towerId, int index);
+    // The answers of the item slots and of the deck. They carry nothing of their own.
+    struct EquipItemResponse : ResponseBase {};
+    struct EquipTowerResponse : ResponseBase {};
+
+    static EquipItemResponse EquipItem(UserPlayModel& user, int instanceId);
+    static EquipItemResponse UnequipItem(UserPlayModel& user, int instanceId);
+    static EquipTowerResponse EquipTower(UserPlayModel& user, int towerId);
+    static EquipTowerResponse UnequipTower(UserPlayModel& user, int towerId);
+    static EquipTowerResponse SwapTower(UserPlayModel& user, int towerId, int index);
 };
 
 }  // namespace crystalhold

@@ -61,6 +61,11 @@ std::optional<Items> MatchMaterials(const UserPlayModel& user, const EquipModel&
 const EquipModel& EquipService::AddEquip(UserPlayModel& user, int equipId, int grade) {
     int& nextId = RunScoped<InstanceIds>().nextEquipInstanceId;
     for (const auto& item : user.equipList) nextId = std::max(nextId, SaturatingAdd(item->instanceId, 1));
+    // A record that holds the top id leaves nothing above it, so the lowest free id is taken instead.
+    if (user.GetEquipByInstanceId(nextId)) {
+        nextId = 1;
+        while (user.GetEquipByInstanceId(nextId)) ++nextId;
+    }
 
     const EquipModel item{.instanceId = nextId, .equipId = equipId, .grade = grade};
     nextId = SaturatingAdd(nextId, 1);

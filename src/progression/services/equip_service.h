@@ -21,7 +21,8 @@ public:
     /// One free item of every kind.
     static ResponseBase AddEquips(UserPlayModel& user, int grade);
 
-    /// Gives `user` a new item, with an instance id that no other has had in this run.
+    /// Gives `user` a new item, with an instance id that no other has had in this run; after the top id, the lowest
+    /// free one.
     static const EquipModel& AddEquip(UserPlayModel& user, int equipId, int grade);
 
 private:

@@ -19,11 +19,11 @@ void UserPlayService::UseEnergy(UserPlayModel& user, int value, ResponseUpdateDa
     }
 }
 
-ResponseBase UserPlayService::UpdateStamina(UserPlayModel& user) {
+UserPlayService::UpdateStaminaResponse UserPlayService::UpdateStamina(UserPlayModel& user) {
     constexpr double period = UserPlayModel::energyRevcoverTick;
     const DateTime now = TimeModel::GetTime();
     const double periods = (now - user.energyLastRecoverAt).totalSeconds() / period;
-    if (periods >= 0 && periods < 1) return ResponseBase::Success({});
+    if (periods >= 0 && periods < 1) return {ResponseBase::Success({})};
 
     ResponseUpdateData updated;
     if (periods < 0) {
@@ -39,7 +39,7 @@ ResponseBase UserPlayService::UpdateStamina(UserPlayModel& user) {
         user.energyLastRecoverAt = now;
     }
     updated.energyLastRecoverAt = user.energyLastRecoverAt.ToSortable();
-    return ResponseBase::Success(std::move(updated));
+    return {ResponseBase::Success(std::move(updated))};
 }
 
 ResponseBase UserPlayService::BuyEnergy(UserPlayModel& user, PropertyType costType) {

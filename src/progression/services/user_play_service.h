@@ -32,9 +32,12 @@ public:
     /// Takes energy that is known to be there. Recovery starts to count when this leaves the energy below the maximum.
     static void UseEnergy(UserPlayModel& user, int value, ResponseUpdateData& updated);
 
+    /// The answer of a recovery, which carries nothing of its own.
+    struct UpdateStaminaResponse : ResponseBase {};
+
     /// Grants the points regained since the last recovery, up to the maximum. It never lowers the energy. A last
     /// recovery that lies in the future is moved to now, and grants nothing.
-    static ResponseBase UpdateStamina(UserPlayModel& user);
+    static UpdateStaminaResponse UpdateStamina(UserPlayModel& user);
     static ResponseBase BuyEnergy(UserPlayModel& user, PropertyType costType);
 
     // The daily store: user_play_daily_store.cpp.
