@@ -62,8 +62,13 @@ void EnergyTower::Power(Tower& tower, bool isNearest) const {
     const float speedBonus = held.Value(Energy_AtkSpeedBufUp) + (isNearest ? held.Value(Energy_NearAtkSpeedBuf) : 0);
     const auto category = isNearest ? UnitBufDupCategory::EnergyTower : UnitBufDupCategory::None;
 
-    tower.AddBufWithEffect(UnitBufType::AttackUp, UnitBufDupCategory::EnergyTower, "AttackUpEffect", buffSeconds,
-                           attackBonus);
+    // The nearest shows no effect of its own. One that it had among the others stays, since the category is the same.
+    if (isNearest) {
+        tower.AddBuf(UnitBufType::AttackUp, UnitBufDupCategory::EnergyTower, buffSeconds, attackBonus);
+    } else {
+        tower.AddBufWithEffect(UnitBufType::AttackUp, UnitBufDupCategory::EnergyTower, "AttackUpEffect", buffSeconds,
+                               attackBonus);
+    }
     if (isNearest || speedBonus > 0) tower.AddBuf(UnitBufType::AttackSpeedUp, category, buffSeconds, speedBonus);
     if (held.Has(Energy_RangeBuf)) {
         tower.AddBuf(UnitBufType::RangeUp, category, buffSeconds, held.Value(Energy_RangeBuf));
