@@ -43,7 +43,8 @@ private:
 
 Wait NextFrame(CancellationToken token = {});
 
-/// Ends after the contacts of the next fixed step, so never while the time scale is 0.
+/// Ends after the contacts of the fixed step that is running, or else of the next one; so never while the time scale
+/// is 0.
 Wait NextFixedStep(CancellationToken token = {});
 
 /// Seconds of game time, and at least until the next frame.
