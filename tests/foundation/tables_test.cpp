@@ -130,6 +130,23 @@ TEST_F(TablesTest, ABrokenTableIsReportedWithItsNameAndReasonAndEndsTheGame) {
     EXPECT_THAT(errors.back(), AllOf(HasSubstr("Level"), HasSubstr("missing")));
 }
 
+TEST_F(TablesTest, ATowerOfANegativeSideOrWiderThanAnyMapIsReported) {
+    const TemporaryFolder assets;
+    Resources::SetFolders({assets.path(), Resources::DefaultFolder()});
+    for (const auto& [text, reason] : {
+             std::pair(R"({"data":[{"row":2,"column":2},{"row":2,"column":2147483647}]})", "row 1: column"),
+             {R"({"data":[{"row":-2,"column":2}]})", "row 0: row"},
+             {R"({"data":[{"row":3,"column":3,"c_row":1,"c_col":1000}]})", "row 0: c_col"},
+         }) {
+        errors.clear();
+        assets.Write("StaticData/Tower.json", text);
+        StaticDataManager broken;
+        broken.LoadAll();
+        EXPECT_FALSE(broken.loaded());
+        EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("Tower"), HasSubstr(reason))));
+    }
+}
+
 // Worth most in the sanitised build, where an overflow is a failure.
 TEST_F(TablesTest, AnyWrongValueInAShippedRowIsLoadedOrReported) {
     std::map<std::string, Json> firstRows;
