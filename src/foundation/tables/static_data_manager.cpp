@@ -49,6 +49,21 @@ void CheckRows(const std::vector<TowerStaticData>& rows) {
     }
 }
 
+/// The merge popup has a slot for each material of the largest merge, so a merge must not ask for more of them than
+/// an inventory could hold.
+void CheckRows(const std::vector<EquipGradeStaticData>& rows) {
+    constexpr int mostMaterials = 100;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        for (const auto& [name, count] :
+             {std::pair{"require1", rows[index].require1}, std::pair{"require2", rows[index].require2}}) {
+            if (count < -1 || count > mostMaterials) {
+                throw std::runtime_error(
+                    fmt::format("row {}: {}: {} is not from -1 to {}", index, name, count, mostMaterials));
+            }
+        }
+    }
+}
+
 template <class Row>
 const Row* FindByPair(const MultiKeyDictionary<int, int, const Row*>& index, int key1, int key2) {
     const Row* row = nullptr;
