@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/text/json.h"
 #include "foundation/startup/game_manager.h"
+#include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 #include "support/game_test.h"
 
@@ -86,6 +87,22 @@ TEST_P(DamagedTablesTest, EndsTheGameWithAClearErrorOrKeepsItPlayable) {
     for (const Json& value : {Json(0), Json(-1), Json(INT_MAX), Json(1e300)}) {
         Play(WithEveryNumber(table, value), true);
     }
+}
+
+using DamagedTableBotTest = GameTest;
+
+// The bot is the tool that plays the other tables' battles, so it must not stop at a strange one either.
+TEST_F(DamagedTableBotTest, ThePlayerBotPlacesTowersOfNoWidth) {
+    Json towers = ParseJson(ReadFile(Resources::DefaultFolder() / "StaticData/Tower.json"));
+    for (Json& row : towers["data"]) row["column"] = 0;
+    assetFolder.Write("StaticData/Tower.json", towers.dump());
+    ASSERT_TRUE(LaunchToTitle().RunUntil(GameManager::init));
+    StageManager::SetSelectedStageId(0);
+    GameManager::LoadBattleScene();
+    game().RunFrames(2);
+    game().WaitFor("Card0");
+
+    Bot(game()).Play(30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, DamagedTablesTest,
