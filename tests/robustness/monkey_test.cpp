@@ -14,6 +14,11 @@ struct Player {
     int artVersion;
 };
 
+void PrintTo(const Player& player, std::ostream* out) {
+    *out << "seed " << player.seed << ", language " << static_cast<int>(player.language) << ", art version "
+         << player.artVersion;
+}
+
 class MonkeyTest : public GameTest, public testing::WithParamInterface<Player> {};
 
 // A short run of the random player: first in a battle, which it may well leave, then in the lobby of the next start on
