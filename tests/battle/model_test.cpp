@@ -115,6 +115,15 @@ TEST_F(BattleModelTest, AGroupSpendsItsBudgetEvenlyAndSkipsKindsThatCostNothing)
     EXPECT_EQ(errors.size(), 2U);
 }
 
+TEST_F(BattleModelTest, ARunawayScoreStillMakesAGroupOfBoundedSize) {
+    InstallTables({{"Stage", R"([{"keyIndex":0,"score":2147483647}])"},
+                   {"Wave", R"([{"waveOrder":0,"monster1Id":0}])"},
+                   {"Monster", R"([{"keyIndex":0,"score":1}])"}});
+    stage.InitStage(0);
+    stage.InitWave(0);
+    EXPECT_EQ(stage.SelectMosnters().size(), 1000);
+}
+
 }  // namespace
 
 }  // namespace crystalhold

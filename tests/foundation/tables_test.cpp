@@ -130,6 +130,31 @@ TEST_F(TablesTest, ABrokenTableIsReportedWithItsNameAndReasonAndEndsTheGame) {
     EXPECT_THAT(errors.back(), AllOf(HasSubstr("Level"), HasSubstr("missing")));
 }
 
+// Sizes that the game would allocate for, or add to positions.
+TEST_F(TablesTest, ARowThatAsksForMoreThanMemoryHoldsIsReported) {
+    struct Case {
+        const char* table;
+        const char* text;
+        const char* reason;
+    };
+    for (const auto& [table, text, reason] : {
+             Case{"Tower", R"({"data":[{"row":2,"column":2},{"row":2,"column":2147483647}]})", "row 1: column"},
+             Case{"Tower", R"({"data":[{"row":-2,"column":2}]})", "row 0: row"},
+             Case{"Tower", R"({"data":[{"row":3,"column":3,"c_row":1,"c_col":1000}]})", "row 0: c_col"},
+             Case{"EquipGrade", R"({"data":[{"grade":0,"require1":1,"require2":2147483647}]})", "row 0: require2"},
+             Case{"EquipGrade", R"({"data":[{"grade":0,"require1":-2}]})", "row 0: require1"},
+         }) {
+        const TemporaryFolder assets;
+        Resources::SetFolders({assets.path(), Resources::DefaultFolder()});
+        errors.clear();
+        assets.Write("StaticData/" + std::string(table) + ".json", text);
+        StaticDataManager broken;
+        broken.LoadAll();
+        EXPECT_FALSE(broken.loaded());
+        EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(table), HasSubstr(reason))));
+    }
+}
+
 // Worth most in the sanitised build, where an overflow is a failure.
 TEST_F(TablesTest, AnyWrongValueInAShippedRowIsLoadedOrReported) {
     std::map<std::string, Json> firstRows;

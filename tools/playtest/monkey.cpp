@@ -36,6 +36,14 @@ void Monkey::Play(int gestures) {
 }
 
 void Monkey::MakeGesture() {
+    // Among the lobby's many buttons the way into a battle would come up too seldom for the battle to be played much:
+    // the stage tab, then its start.
+    for (const auto& [control, percent] : {std::pair{"StartButton", 15}, std::pair{"Tab2", 3}}) {
+        if (GameDriver::CanTap(control) && _random.Range(0, 100) < percent) {
+            _game.Tap(control);
+            return;
+        }
+    }
     const int roll = _random.Range(0, 100);
     if (roll < 55) {
         _game.Tap(PickPoint());

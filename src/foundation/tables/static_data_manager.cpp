@@ -1,7 +1,10 @@
 #include "foundation/tables/static_data_manager.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
@@ -24,6 +27,41 @@ Task<> LoadFromSheet() {
         if (name == "Level") return ShippedText(name);
         throw std::runtime_error("no tab of the spreadsheet holds it");
     });
+}
+
+template <class Row>
+void CheckRows(const std::vector<Row>& /*rows*/) {}
+
+/// The battle visits every cell of a tower's rectangle and adds its sides to cell positions, so a side must be
+/// neither negative nor wider than any map, lest one row ask for more memory than there is. The core may be absent.
+void CheckRows(const std::vector<TowerStaticData>& rows) {
+    constexpr int widestSide = 100;  // Cells.
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const TowerStaticData& row = rows[index];
+        for (const auto& [name, side, least] :
+             {std::tuple{"row", row.row, 0}, std::tuple{"column", row.column, 0}, std::tuple{"c_row", row.c_row, -1},
+              std::tuple{"c_col", row.c_col, -1}}) {
+            if (side < least || side > widestSide) {
+                throw std::runtime_error(
+                    fmt::format("row {}: {}: {} is not from {} to {}", index, name, side, least, widestSide));
+            }
+        }
+    }
+}
+
+/// The merge popup has a slot for each material of the largest merge, so a merge must not ask for more of them than
+/// an inventory could hold.
+void CheckRows(const std::vector<EquipGradeStaticData>& rows) {
+    constexpr int mostMaterials = 100;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        for (const auto& [name, count] :
+             {std::pair{"require1", rows[index].require1}, std::pair{"require2", rows[index].require2}}) {
+            if (count < -1 || count > mostMaterials) {
+                throw std::runtime_error(
+                    fmt::format("row {}: {}: {} is not from -1 to {}", index, name, count, mostMaterials));
+            }
+        }
+    }
 }
 
 template <class Row>
@@ -83,6 +121,7 @@ void StaticDataManager::LoadAllFromSheet() {
 template <class List>
 void StaticDataManager::Load(List& list, std::string_view json) {
     auto rows = ReadTable<typename decltype(list.data)::value_type>(json);
+    CheckRows(rows);
     if (!list.data.empty()) _replaced.push_back(std::make_unique<List>(std::exchange(list, {})));
     list.data = std::move(rows);
     list.Initialize();

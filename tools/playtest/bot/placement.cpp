@@ -86,12 +86,12 @@ std::vector<Traffic> TrafficOver(const PathMap& ground, Vec2 nexus) {
     return traffic;
 }
 
-/// The first row above the tower in which something solid stops a log.
+/// The first row above the tower in which something solid stops a log. A tower of no width still has its lane.
 float EndOfLane(const Emplacement& tower, const PathMap& maze) {
     const Vec2i size = tower.data->size();
     const Vec2i pos = glm::round(tower.center - Vec2(size) * 0.5f);
     for (int y = pos.y + size.y;; ++y) {
-        for (int x = pos.x; x < pos.x + size.x; ++x) {
+        for (int x = pos.x; x < pos.x + std::max(size.x, 1); ++x) {
             if (maze.IsCollision({x, y})) return static_cast<float>(y);
         }
     }
