@@ -24,6 +24,7 @@ struct Options {
     int steps = 1000;
     GameOptions game;
     std::filesystem::path shot;
+    bool placeTower = false;
 };
 
 struct Samples {
@@ -45,6 +46,9 @@ long PeakResidentMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
+/// Frames for the crowd to find its new routes after a tower is placed.
+constexpr int settlingFrames = 60;
+
 /// A frame is shorter than a fixed step, so it holds one at most.
 void MeasureFrame(GameDriver& game, Samples& samples) {
     const auto start = Clock::now();
@@ -58,6 +62,21 @@ void MeasureFrame(GameDriver& game, Samples& samples) {
     if (step == Milliseconds::zero()) return;
     samples.step.push_back(step.count());
     samples.navigation.push_back(Navigation::current().lastStepTime().count());
+}
+
+/// The longest whole frame, drawing included, from the one in which a tower is placed in the crowd until the crowd has
+/// settled on its new routes.
+double LongestFrameWithNewTower(GameDriver& game, Siege& siege) {
+    Milliseconds longest{};
+    for (int frame = 0; frame < settlingFrames; ++frame) {
+        siege.Sustain();
+        const auto start = Clock::now();
+        if (frame == 0) Siege::PlaceTower();
+        game.RunFrames();
+        game.engine().Draw();
+        longest = std::max<Milliseconds>(longest, Clock::now() - start);
+    }
+    return std::round(longest.count() * 1000) / 1000;
 }
 
 nlohmann::ordered_json Run(Options options) {
@@ -78,13 +97,15 @@ nlohmann::ordered_json Run(Options options) {
     const long peakRssMb = PeakResidentMegabytes();
     if (!options.shot.empty()) game.Screenshot().SavePng(options.shot);
 
-    return {{"monsters", options.monsters},
-            {"stepMsMedian", Quantile(samples.step, 0.5)},
-            {"stepMsP99", Quantile(samples.step, 0.99)},
-            {"navigationMsMedian", Quantile(samples.navigation, 0.5)},
-            {"frameMsMedian", Quantile(samples.frame, 0.5)},
-            {"drawCalls", std::lround(Quantile(samples.drawCalls, 0.5))},
-            {"peakRssMb", peakRssMb}};
+    nlohmann::ordered_json report = {{"monsters", options.monsters},
+                                     {"stepMsMedian", Quantile(samples.step, 0.5)},
+                                     {"stepMsP99", Quantile(samples.step, 0.99)},
+                                     {"navigationMsMedian", Quantile(samples.navigation, 0.5)},
+                                     {"frameMsMedian", Quantile(samples.frame, 0.5)},
+                                     {"drawCalls", std::lround(Quantile(samples.drawCalls, 0.5))},
+                                     {"peakRssMb", peakRssMb}};
+    if (options.placeTower) report["placeTowerFrameMsMax"] = LongestFrameWithNewTower(game, siege);
+    return report;
 }
 
 }  // namespace
@@ -98,6 +119,8 @@ int main(int argc, char** argv) {
     app.add_option("--steps", options.steps, "The fixed steps to measure (default: 1000)")->check(CLI::PositiveNumber);
     app.add_option("--art-version", options.game.artVersion, "1, 2 or 3 (default)")->check(CLI::Range(1, 3));
     app.add_option("--shot", options.shot, "Write a PNG of the last frame");
+    app.add_flag("--place-tower", options.placeTower,
+                 "Afterwards, place one more tower in the crowd and report the longest frame that follows");
     app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);
 

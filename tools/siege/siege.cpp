@@ -1,5 +1,6 @@
 #include "siege/siege.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include "battle/model/battle_player.h"
@@ -98,6 +99,22 @@ void Siege::Sustain() {
         if (!monster->isDead && HasArrived(*monster, *nexus)) enemies.RemoveEnemy(*monster);
     }
     for (int alive = enemies.GetAliveCount(); alive < _monsters; ++alive) Spawn(false);
+}
+
+void Siege::PlaceTower() {
+    const int towerId = layout[0].towerId;
+    const std::size_t before = stage().towerMgr->towerList().size();
+    // Rings around the middle, so that the tower lands among the walkers.
+    for (int ring = 0; ring <= field::topRow; ++ring) {
+        for (int y = -ring; y <= ring; ++y) {
+            for (int x = -ring; x <= ring; ++x) {
+                if (std::max(std::abs(x), std::abs(y)) != ring) continue;
+                stage().CreateTowerWithoutInven(towerId, {x, y});
+                if (stage().towerMgr->towerList().size() != before) return;
+            }
+        }
+    }
+    throw std::runtime_error("No cell takes another tower");
 }
 
 StageManager& Siege::stage() {

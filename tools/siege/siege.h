@@ -18,6 +18,10 @@ public:
     /// Between frames: replaces the monsters that have died or reached the nexus.
     void Sustain();
 
+    /// Builds one more tower of the first type in the first free cell from the middle of the field outwards, which
+    /// rebuilds the navigation under the whole crowd. Throws std::runtime_error where no cell takes it.
+    static void PlaceTower();
+
 private:
     static StageManager& stage();
 

@@ -34,14 +34,24 @@ UnitBuf& UnitBufList::AddSpecialBuf(UnitBase& owner, std::unique_ptr<UnitBuf> bu
 
 void UnitBufList::Update(float deltaTime) {
     if (_bufs.empty()) return;
-    _bufCache = _bufs;
-    for (const auto& buf : _bufCache) {
+    _ticked.clear();
+    for (const auto& buf : _bufs) _ticked.push_back(buf.get());
+    _isTicking = true;
+    for (UnitBuf* buf : _ticked) {
         if (buf->isDestroyed) continue;
         buf->Update(deltaTime);
         if (buf->remainTime <= 0) buf->Destroy();
     }
+    _isTicking = false;
+    _ticked.clear();
     _bufCache.clear();
     std::erase_if(_bufs, [](const auto& buf) { return buf->isDestroyed; });
+}
+
+void UnitBufList::KeepTickedAlive() {
+    if (_isTicking && _bufCache.empty()) {
+        _bufCache.assign(_bufs.begin(), _bufs.begin() + static_cast<std::ptrdiff_t>(_ticked.size()));
+    }
 }
 
 UnitBuf* UnitBufList::GetBuf(UnitBufType bufType) const {
@@ -62,10 +72,12 @@ float UnitBufList::GetSpeedMul() const {
 }
 
 void UnitBufList::RemoveBuf(const UnitBuf& buf) {
+    KeepTickedAlive();
     std::erase_if(_bufs, [removed = &buf](const auto& held) { return held.get() == removed; });
 }
 
 void UnitBufList::RemoveAllBuf() {
+    KeepTickedAlive();
     for (const auto& buf : std::exchange(_bufs, {})) buf->Destroy();
 }
 

@@ -63,9 +63,16 @@ private:
         return sum;
     }
 
+    /// Before the first buff leaves during a tick: from then on the tick's buffs are kept alive until it ends, through
+    /// the owner's death. Until then nothing has left, and the tick's buffs are the first of the list.
+    void KeepTickedAlive();
+
     StageManager* _stageMgr = nullptr;
     std::vector<std::shared_ptr<UnitBuf>> _bufs;
-    std::vector<std::shared_ptr<UnitBuf>> _bufCache;  ///< Keeps the buffs of a tick alive through the owner's death.
+    /// The buffs of the tick under way, in their order. Most ticks lose none, and take no share in any.
+    std::vector<UnitBuf*> _ticked;
+    bool _isTicking = false;
+    std::vector<std::shared_ptr<UnitBuf>> _bufCache;  ///< The ticked ones, once one has left during the tick.
 };
 
 }  // namespace crystalhold

@@ -61,11 +61,16 @@ public:
         CloseGaps();
         // NOLINTNEXTLINE(modernize-loop-convert): joining during the visit moves the entries.
         for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+            // The members lie all over the heap; a visit that waits for each in turn spends most of its time waiting.
+            if (i + prefetchDistance < count) __builtin_prefetch(_entries[i + prefetchDistance].member);
             if (void* member = _entries[i].member) visit(*static_cast<T*>(member));
         }
     }
 
 private:
+    /// Members ahead of the visited one that are fetched from memory in the meantime.
+    static constexpr std::size_t prefetchDistance = 4;
+
     void CloseGaps() {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < _entries.size(); ++i) {

@@ -98,15 +98,28 @@ void Crowd::Move(Member member, Vec2 offset) {
 }
 
 void Crowd::Step(float seconds) {
+    // Each walker and its route lie apart on the heap, and a crowd outgrows the cache: they are fetched a few walkers
+    // ahead, the route once its walker has arrived.
+    constexpr Member walkersAhead = 8;
+    constexpr Member routesAhead = 4;
+    const Member count = static_cast<Member>(_walkers.size());
     _discs.clear();
-    for (Member member = 0; member < std::ssize(_walkers); ++member) {
+    for (Member member = 0; member < count; ++member) {
+        if (member + walkersAhead < count) __builtin_prefetch(_walkers[member + walkersAhead].get());
+        if (member + routesAhead < count) {
+            if (const Walker* ahead = _walkers[member + routesAhead].get())
+                __builtin_prefetch(ahead->corridor.getPath());
+        }
         if (Walker* walker = _walkers[member].get()) {
             Steer(*walker, seconds);
             _discs.push_back({walker->position(), walker->motion.radius, member});
         }
     }
     _neighbours.ForEachOverlap(_discs, [this](const auto& a, const auto& b) { PressApart(a, b); });
-    for (const NeighbourGrid::Disc& disc : _discs) Advance(disc.id, seconds);
+    for (std::size_t i = 0; i < _discs.size(); ++i) {
+        if (i + walkersAhead < _discs.size()) __builtin_prefetch(_walkers[_discs[i + walkersAhead].id].get());
+        Advance(_discs[i].id, seconds);
+    }
 }
 
 void Crowd::Steer(Walker& walker, float seconds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <DetourAlloc.h>
@@ -25,12 +26,8 @@ void Require(bool succeeded) {
 /// the corners, which triples the polygons.
 class Voxels {
 public:
-    Voxels(const NavGrid& grid, NavAgentType type) : _columns(grid.size.x), _size(grid.size * voxelsPerCell) {
-        for (int y = 0; y < grid.size.y; ++y) {
-            for (int x = 0; x < grid.size.x; ++x)
-                _passable.push_back(grid.isPassable(type, grid.firstCell + Vec2i(x, y)));
-        }
-    }
+    Voxels(const NavGrid& grid, std::vector<bool> passable)
+        : _columns(grid.size.x), _size(grid.size * voxelsPerCell), _passable(std::move(passable)) {}
 
     Vec2i size() const { return _size; }
     bool empty() const { return std::ranges::count(_passable, true) == 0; }
@@ -78,11 +75,19 @@ void BuildPolygons(const NavGrid& grid, const Voxels& voxels, rcPolyMesh& polygo
     std::fill_n(polygons.flags, polygons.npolys, 1);
 }
 
-}  // namespace
+/// Row by row.
+std::vector<bool> PassableCells(const NavGrid& grid, NavAgentType type) {
+    std::vector<bool> passable;
+    for (int y = 0; y < grid.size.y; ++y) {
+        for (int x = 0; x < grid.size.x; ++x) passable.push_back(grid.isPassable(type, grid.firstCell + Vec2i(x, y)));
+    }
+    return passable;
+}
 
-DetourMesh BuildDetourMesh(const NavGrid& grid, NavAgentType type) {
-    const Voxels voxels(grid, type);
-    if (voxels.empty()) return nullptr;
+/// Detour's serialised mesh, empty when no cell is passable.
+std::vector<unsigned char> BuildMeshData(const NavGrid& grid, std::vector<bool> passable) {
+    const Voxels voxels(grid, std::move(passable));
+    if (voxels.empty()) return {};
 
     rcPolyMesh polygons;
     BuildPolygons(grid, voxels, polygons);
@@ -105,9 +110,41 @@ DetourMesh BuildDetourMesh(const NavGrid& grid, NavAgentType type) {
     unsigned char* data = nullptr;
     int dataSize = 0;
     Require(dtCreateNavMeshData(&params, &data, &dataSize));
+    std::vector<unsigned char> copy(data, data + dataSize);
+    dtFree(data);
+    return copy;
+}
+
+DetourMesh LoadMesh(const std::vector<unsigned char>& data) {
+    if (data.empty()) return nullptr;
+    // The mesh takes the copy over and frees it with itself.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    Require(copy != nullptr);
+    std::ranges::copy(data, copy);
     DetourMesh mesh(dtAllocNavMesh());
-    Require(dtStatusSucceed(mesh->init(data, dataSize, DT_TILE_FREE_DATA)));
+    Require(dtStatusSucceed(mesh->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA)));
     return mesh;
+}
+
+}  // namespace
+
+DetourMesh BuildDetourMesh(const NavGrid& grid, NavAgentType type) {
+    return LoadMesh(BuildMeshData(grid, PassableCells(grid, type)));
+}
+
+DetourMesh DetourMeshCache::Build(const NavGrid& grid, NavAgentType type) {
+    std::optional<Entry>& entry = _entries.at(static_cast<std::size_t>(type));
+    std::vector<bool> passable = PassableCells(grid, type);
+    if (!entry || entry->origin != grid.origin || entry->cellSize != grid.cellSize ||
+        entry->firstCell != grid.firstCell || entry->size != grid.size || entry->passable != passable) {
+        entry = Entry{.origin = grid.origin,
+                      .cellSize = grid.cellSize,
+                      .firstCell = grid.firstCell,
+                      .size = grid.size,
+                      .passable = passable,
+                      .data = BuildMeshData(grid, passable)};
+    }
+    return LoadMesh(entry->data);
 }
 
 }  // namespace crystalhold

@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "engine/navigation/crowd.h"
+#include "engine/navigation/nav_mesh_builder.h"
 
 namespace crystalhold {
 
-Navigation::Navigation() = default;
+Navigation::Navigation() : _meshes(std::make_unique<DetourMeshCache>()) {}
 Navigation::~Navigation() = default;
 
 void Navigation::Step(float seconds) {
@@ -26,7 +27,7 @@ void Navigation::Step(float seconds) {
 void Navigation::Rebuild(const NavGrid& grid) {
     decltype(_crowds) crowds;
     for (const NavAgentType type : agentTypes) {
-        if (DetourMesh mesh = BuildDetourMesh(grid, type)) {
+        if (DetourMesh mesh = _meshes->Build(grid, type)) {
             crowds[static_cast<std::size_t>(type)] = std::make_unique<Crowd>(NavMesh(std::move(mesh), grid.cellSize));
         }
     }

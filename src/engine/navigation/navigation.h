@@ -9,6 +9,8 @@
 
 namespace crystalhold {
 
+class DetourMeshCache;
+
 /// Holds the live agents and one crowd for each agent type, and steps them for the Engine.
 class Navigation {
 public:
@@ -36,6 +38,7 @@ private:
 
     Roster<NavAgent> _agents;
     std::array<std::unique_ptr<Crowd>, agentTypes.size()> _crowds;
+    std::unique_ptr<DetourMeshCache> _meshes;
     Milliseconds _lastStepTime{};
 };
 

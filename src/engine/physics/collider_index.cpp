@@ -15,12 +15,12 @@ b2AABB BoundsOf(const Shape& shape) {
 
 struct Gatherer {
     const b2DynamicTree& tree;
+    const std::vector<Shape>& shapes;
     const Shape& shape;
     std::vector<Collider*>& found;
 
     bool QueryCallback(int proxy) {
-        auto* collider = static_cast<Collider*>(tree.GetUserData(proxy));
-        if (shape.Overlaps(collider->shape())) found.push_back(collider);
+        if (shape.Overlaps(shapes[proxy])) found.push_back(static_cast<Collider*>(tree.GetUserData(proxy)));
         return true;
     }
 };
@@ -51,19 +51,23 @@ void ColliderIndex::Search(const Shape& shape, LayerMask mask, std::vector<Colli
     for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
         Layer& layer = _layers[std::countr_zero(rest)];
         CatchUp(layer);
-        Gatherer gatherer{layer.tree, shape, found};
+        Gatherer gatherer{layer.tree, layer.shapes, shape, found};
         layer.tree.Query(&gatherer, bounds);
     }
 }
 
 void ColliderIndex::CatchUp(Layer& layer) {
     for (Collider* collider : layer.moved) {
-        const b2AABB bounds = BoundsOf(collider->shape());
+        const Shape& shape = collider->shape();
+        const b2AABB bounds = BoundsOf(shape);
         if (collider->_proxy == none) {
             collider->_proxy = layer.tree.CreateProxy(bounds, collider);
         } else {
             layer.tree.MoveProxy(collider->_proxy, bounds, b2Vec2_zero);
         }
+        const auto proxy = static_cast<std::size_t>(collider->_proxy);
+        if (proxy >= layer.shapes.size()) layer.shapes.resize(proxy + 1);
+        layer.shapes[proxy] = shape;
         collider->_placeAmongMoved = none;
     }
     layer.moved.clear();

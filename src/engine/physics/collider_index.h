@@ -24,6 +24,9 @@ private:
     struct Layer {
         b2DynamicTree tree;
         std::vector<Collider*> moved;
+        /// By proxy, the shape of each collider as of the last catching up. A search reads them here rather than from
+        /// colliders all over the heap.
+        std::vector<Shape> shapes;
     };
 
     static void CatchUp(Layer& layer);

@@ -15,8 +15,9 @@ constexpr float cellSize = 0.64f;
 class NavAgentTest : public EngineTest {
 protected:
     /// The top row comes first; '#' blocks walkers.
-    void Build(const std::vector<std::string>& rows) {
-        surface.Build({.cellSize = cellSize,
+    void Build(const std::vector<std::string>& rows, Vec2 originCell = {0, 0}) {
+        surface.Build({.origin = originCell * cellSize,
+                       .cellSize = cellSize,
                        .size = {rows.front().size(), rows.size()},
                        .isPassable = [&](NavAgentType type, Vec2i cell) {
                            return type == NavAgentType::Flying || rows[rows.size() - 1 - cell.y][cell.x] != '#';
@@ -101,6 +102,21 @@ TEST_F(NavAgentTest, ARebuildReroutesAgentsAndMovesThoseBuiltOver) {
     surface.object().Destroy();
     RunFrames();
     EXPECT_FALSE(walker.isOnNavMesh());
+}
+
+TEST_F(NavAgentTest, ARebuildThatLeavesTheFliersCellsAloneStillCarriesThemAndAMovedGridIsBuiltAnew) {
+    Build({"....", "####", "...."});
+    NavAgent& flier = Spawn({0.5f, 0.5f});
+    flier.SetType(NavAgentType::Flying);
+    Build({"....", "###.", "...."});
+    flier.SetDestination(Vec2{3.5f, 2.5f} * cellSize);
+    RunFor(3);
+    EXPECT_TRUE(IsAt(flier, {3.5f, 2.5f}));
+
+    // The same cells, ten to the right: a mesh left where it was would hold the flier back at its edge.
+    Build({"....", "###.", "...."}, {10, 0});
+    flier.Warp(Vec2{11.5f, 0.5f} * cellSize);
+    EXPECT_TRUE(IsAt(flier, {11.5f, 0.5f}));
 }
 
 TEST_F(NavAgentTest, ACrowdFromOneSpotPassesAGapOfOneCellWithoutStacking) {

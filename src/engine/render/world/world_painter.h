@@ -1,6 +1,6 @@
 #pragma once
 
-#include <compare>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/world/renderer.h"
@@ -18,20 +18,20 @@ public:
     void Paint(DrawList& list, const Camera& camera);
 
 private:
-    /// Compared member by member. Depth is minus the height in the world.
-    struct SortKey {
-        int order;
-        int depth;
-        int groupRank;
-        int orderInGroup;
-        int arrival;
-
-        auto operator<=>(const SortKey&) const = default;
-    };
-
+    /// In drawing order: the sorting order, then the depth (minus the height in the world), then the group's rank and
+    /// the order within the group, each biased into an unsigned half, and at last the arrival, which tells all apart.
     struct Item {
-        SortKey key;
+        std::uint64_t orderAndDepth;
+        std::uint64_t rankAndOrderInGroup;
+        int arrival;
         const Renderer* renderer;
+
+        bool operator<(const Item& other) const {
+            if (orderAndDepth != other.orderAndDepth) return orderAndDepth < other.orderAndDepth;
+            if (rankAndOrderInGroup != other.rankAndOrderInGroup)
+                return rankAndOrderInGroup < other.rankAndOrderInGroup;
+            return arrival < other.arrival;
+        }
     };
 
     Roster<Renderer> _renderers;
