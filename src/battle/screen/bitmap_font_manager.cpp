@@ -1,6 +1,9 @@
 #include "battle/screen/bitmap_font_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -54,7 +57,12 @@ void BitmapFontManager::CreateFont(Vec2 position, double value, Vec2 attackerPos
     BitmapFont& number = PopObject();
     if (groupIndex >= 0) JoinGroup(number, groupIndex);
     number.transform().SetPosition(position);
-    number.ChangeNum(fmt::format("{:.0f}", std::trunc(std::max(0.0, value))), font, attackerPos);
+    // Every hit makes a number, and an area attack makes a hundred in one step: the digits are written without a
+    // format string. The largest double has 309 digits.
+    std::array<char, 320> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), std::trunc(std::max(0.0, value)),
+                                       std::chars_format::fixed, 0);
+    number.ChangeNum(std::string_view(digits.data(), written.ptr), font, attackerPos);
 }
 
 void BitmapFontManager::JoinGroup(const BitmapFont& number, std::size_t groupIndex) {
