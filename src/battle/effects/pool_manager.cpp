@@ -18,8 +18,14 @@ void PoolManager::ReleaseObject(PoolObjectBase& released) {
         return;
     }
     released.object().SetActive(false);
-    released.object().SetParent(&object());
+    released.object().SetParent(&HolderOf(released.objectType(), released.objectName()));
     (*pool)[released.objectName()].emplace_back(&released);
+}
+
+GameObject& PoolManager::HolderOf(PoolObjectType type, const std::string& objectName) {
+    GameObject*& holder = _holders[static_cast<std::size_t>(type)][objectName];
+    if (holder == nullptr) holder = &object().AddChild(objectName);
+    return *holder;
 }
 
 PoolObjectBase* PoolManager::Pop(Pool& pool, std::string_view objectName) {

@@ -10,6 +10,10 @@
 namespace crystalhold {
 
 /// Keeps released objects, inactive and under itself, by kind and template name. The pools only grow.
+///
+/// Each kind and name has a holder object of its own among the pool's children. A pool hands out the object that it
+/// took in last, which is then its holder's last child, so that taking it out of the hierarchy costs the same with ten
+/// or ten thousand objects kept.
 class PoolManager : public Component {
 public:
     using Pool = std::map<std::string, std::vector<Handle<PoolObjectBase>>, std::less<>>;
@@ -37,8 +41,11 @@ public:
 
 private:
     static PoolObjectBase* Pop(Pool& pool, std::string_view objectName);
+    GameObject& HolderOf(PoolObjectType type, const std::string& objectName);
 
     std::array<Pool, 3> _pools;
+    /// By kind and name; children of this object, which outlive none of them.
+    std::array<std::map<std::string, GameObject*, std::less<>>, 3> _holders;
     StageManager* _stageMgr = nullptr;
 };
 

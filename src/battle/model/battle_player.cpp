@@ -77,7 +77,14 @@ const BattleUpgrade* BattlePlayer::GetCustomUpgrade(UpgradeCustomAbility ability
 }
 
 float BattlePlayer::GetTowerAttackBonusRate(int towerId) const {
-    float sum = 0;
+    if (_attackBonusesOf != gainUpgrades.size()) {
+        _attackBonuses.clear();
+        _attackBonusesOf = gainUpgrades.size();
+    }
+    const auto [kept, isNew] = _attackBonuses.try_emplace(towerId);
+    if (!isNew) return kept->second;
+
+    float& sum = kept->second;
     for (const BattleUpgrade& upgrade : gainUpgrades) {
         const UpgradeStaticData& row = *upgrade.data;
         if (row.upgradeType != UpgradeType::Tower || row.ability != UpgradeAbilityType::Attack) continue;

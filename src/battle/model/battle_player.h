@@ -53,7 +53,7 @@ public:
     /// The first of that ability that was taken, or null. It lasts as long as the player.
     const BattleUpgrade* GetCustomUpgrade(UpgradeCustomAbility ability) const;
 
-    /// Sums over the gained upgrades.
+    /// Sums over the gained upgrades. The attack bonus is asked for at every hit, and kept until an upgrade is added.
     float GetTowerAttackBonusRate(int towerId) const;
     float GetTowerAttackSpeedBonusRate(int towerId) const;
     float GetCharacterBonusByUpgrade(UpgradeAbilityType ability) const;
@@ -69,6 +69,9 @@ private:
     float SumOfValues(UpgradeType type, UpgradeAbilityType ability, std::optional<int> towerId = {}) const;
 
     std::map<int, BattleUpgrade> _custumUpgradeDict;
+    /// By tower, as of the first `_attackBonusesOf` upgrades: upgrades are only ever appended.
+    mutable std::map<int, float> _attackBonuses;
+    mutable std::size_t _attackBonusesOf = 0;
     std::map<EquipSpecialOption, const EquipOptionStaticData*> _uniqueEquipOptionDict;
     TalentStat _talentStat;
     int _exp10 = 0;  ///< Tenths of a point, so that a talent's share of a small gain is not lost.

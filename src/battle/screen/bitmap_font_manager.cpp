@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -58,10 +59,13 @@ void BitmapFontManager::CreateFont(Vec2 position, double value, Vec2 attackerPos
     if (groupIndex >= 0) JoinGroup(number, groupIndex);
     number.transform().SetPosition(position);
     // Every hit makes a number, and an area attack makes a hundred in one step: the digits are written without a
-    // format string. The largest double has 309 digits.
+    // format string, and as an integer where they fit one. The largest double has 309 digits.
+    constexpr double integerLimit = 1e18;
+    const double whole = std::trunc(std::max(0.0, value));
     std::array<char, 320> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), std::trunc(std::max(0.0, value)),
-                                       std::chars_format::fixed, 0);
+    const auto written = whole < integerLimit
+                             ? std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(whole))
+                             : std::to_chars(digits.data(), digits.data() + digits.size(), whole, std::chars_format::fixed, 0);
     number.ChangeNum(std::string_view(digits.data(), written.ptr), font, attackerPos);
 }
 

@@ -57,6 +57,7 @@ LayerMask UnitTargetter::searchedLayers() const {
 
 void UnitTargetter::OnDisable() {
     _list.clear();
+    _gaps = 0;
     _currentTarget = nullptr;
 }
 
@@ -88,14 +89,18 @@ void UnitTargetter::AddUnit(UnitBase& unit) {
 }
 
 void UnitTargetter::RemoveUnit(const UnitBase& unit) {
-    const auto entry = std::ranges::find(_list, &unit, [](const Entry& e) { return e.unit.get(); });
+    const auto entry = std::ranges::find_if(_list, [&unit](const Entry& e) { return e.unit.refersTo(&unit); });
     if (entry == _list.end()) return;
-    _list.erase(entry);
+    *entry = {};
+    if (++_gaps * 2 > std::ssize(_list)) {
+        std::erase_if(_list, [](const Entry& e) { return e.unit == nullptr; });
+        _gaps = 0;
+    }
     if (_currentTarget == &unit) ChangeCurrentTarget();
 }
 
 void UnitTargetter::ChangeCurrentTarget() {
-    if (_list.empty()) _currentTarget = nullptr;
+    _currentTarget = nullptr;
 
     const Vec2 here = transform().position();
     float nearest = 99999;

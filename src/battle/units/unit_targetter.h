@@ -52,7 +52,10 @@ private:
     void RemoveUnit(const UnitBase& unit);
     void ChangeCurrentTarget();
 
+    /// A unit that leaves leaves a gap, with a null handle, and the gaps are closed once they are half of the list:
+    /// a tower's list holds hundreds, and erasing from the middle moved them all at every death.
     std::vector<Entry> _list;
+    std::ptrdiff_t _gaps = 0;
     Handle<UnitBase> _currentTarget;
     Checker _validTarget = ValidChecker_monster;
 };

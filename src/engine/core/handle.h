@@ -42,6 +42,8 @@ public:
     }
 
     T* get() const { return _target != nullptr && Tracked::_generations[_slot] == _generation ? _target : nullptr; }
+    /// The same as `get() == target` for a target that is not null, but it looks up the generation only on a match.
+    bool refersTo(const T* target) const { return _target == target && get() != nullptr; }
     operator T*() const { return get(); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }

@@ -46,14 +46,15 @@ void Contacts::Enlist(Collider& collider) {
 }
 
 void Contacts::Remove(Collider& collider) {
-    collider._serial = 0;
     collider._triggerSeat.Leave();
 
-    // All links are cut before the first listener runs, which is then free to disable or enable anything.
+    // All links are cut before the first listener runs, which is then free to disable or enable anything. The serial
+    // goes last, as the links are found by it.
     const std::vector<Collider*> inside = collider._inside;
     const std::vector<Collider*> noticedBy = collider._noticedBy;
     for (Collider* other : inside) Unlink(collider, *other);
     for (Collider* trigger : noticedBy) Unlink(*trigger, collider);
+    collider._serial = 0;
 
     for (Collider* other : inside) Tell(collider, &TriggerListener::OnTriggerExit, *other);
     for (const Collider* trigger : noticedBy) Tell(*trigger, &TriggerListener::OnTriggerExit, collider);
@@ -103,7 +104,9 @@ void Contacts::Link(Collider& trigger, Collider& other) {
 }
 
 void Contacts::Unlink(Collider& trigger, Collider& other) {
-    std::erase(trigger._inside, &other);
+    // A tower's trigger holds hundreds, in order of serial; a collider is noticed by a few.
+    const auto place = std::ranges::lower_bound(trigger._inside, other._serial, {}, &Collider::_serial);
+    if (place != trigger._inside.end() && *place == &other) trigger._inside.erase(place);
     std::erase(other._noticedBy, &trigger);
 }
 
