@@ -117,16 +117,25 @@ void GameObject::MarkDestroyed(std::vector<Component*>& affected) {
 }
 
 void GameObject::RefreshActivity() {
-    // All flags are settled before the first callback, which is then free to change the hierarchy again.
-    std::vector<Component*> affected;
+    // All flags are settled before the first callback, which is then free to change the hierarchy again. The affected
+    // components are gathered on one stack that the nested calls of the callbacks share, each above the one that made
+    // it: every hit of a burst activates an effect and a number, and each used to allocate a list of its own.
+    static std::vector<Component*> affected;
+    const std::size_t first = affected.size();
+    struct Truncation {
+        std::size_t first;
+        ~Truncation() { affected.resize(first); }
+    } truncation{first};
     SpreadActivity(affected);
+    const std::size_t end = affected.size();
 
+    // By place, since a nested call may move the stack.
     for (const bool early : {true, false}) {
-        for (Component* component : affected) {
-            if (component->_early == early) component->WakeIfActive();
+        for (std::size_t i = first; i < end; ++i) {
+            if (affected[i]->_early == early) affected[i]->WakeIfActive();
         }
-        for (Component* component : affected) {
-            if (component->_early == early) component->Refresh();
+        for (std::size_t i = first; i < end; ++i) {
+            if (affected[i]->_early == early) affected[i]->Refresh();
         }
     }
 }

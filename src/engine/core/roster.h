@@ -58,17 +58,28 @@ public:
     /// `visit` must not start another visit of this roster.
     template <class Visitor>
     void Visit(Visitor visit) {
+        Visit(visit, [](const T&) {});
+    }
+
+    /// As above, and `ahead` is shown each member a few visits before its turn, once the member itself has been fetched
+    /// from memory, to fetch what the visit will read through it (with `__builtin_prefetch`). It must change nothing.
+    template <class Visitor, class Ahead>
+    void Visit(Visitor visit, Ahead ahead) {
         CloseGaps();
         // NOLINTNEXTLINE(modernize-loop-convert): joining during the visit moves the entries.
         for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
             // The members lie all over the heap; a visit that waits for each in turn spends most of its time waiting.
-            if (i + prefetchDistance < count) __builtin_prefetch(_entries[i + prefetchDistance].member);
+            if (i + 2 * prefetchDistance < count) __builtin_prefetch(_entries[i + 2 * prefetchDistance].member);
+            if (i + prefetchDistance < count) {
+                if (const void* next = _entries[i + prefetchDistance].member) ahead(*static_cast<const T*>(next));
+            }
             if (void* member = _entries[i].member) visit(*static_cast<T*>(member));
         }
     }
 
 private:
-    /// Members ahead of the visited one that are fetched from memory in the meantime.
+    /// Visits between the fetching of a member and its turn, and as many between the fetching of what it points to and
+    /// its turn.
     static constexpr std::size_t prefetchDistance = 4;
 
     void CloseGaps() {

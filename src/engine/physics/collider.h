@@ -72,8 +72,8 @@ private:
     /// Counts up with every enabling of any collider, and orders contacts and searches. 0 while it is not live.
     std::uint64_t _serial = 0;
     std::uint64_t _mark = 0;  ///< Scratch space for Contacts.
-    /// Its leaf in the index and its place among those that moved since; -1 for none.
-    int _proxy = -1;
+    /// Its place among its layer's shapes in the index and among those that moved since; -1 for none.
+    int _slot = -1;
     int _placeAmongMoved = -1;
     RosterSeat _triggerSeat;
     /// What it has reported as inside, by serial, and the triggers that have reported it.

@@ -63,7 +63,11 @@ void Contacts::Remove(Collider& collider) {
 void Contacts::Step() {
     _exits.clear();
     _entries.clear();
-    _triggers.Visit([this](Collider& trigger) { Collect(trigger); });
+    _triggers.Visit([this](Collider& trigger) { Collect(trigger); },
+                    [](const Collider& trigger) {
+                        __builtin_prefetch(&trigger.transform());
+                        __builtin_prefetch(trigger._inside.data());
+                    });
 
     for (const Change& exit : _exits) {
         if (!exit.isCurrent()) continue;

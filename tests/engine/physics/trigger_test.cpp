@@ -1,6 +1,9 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/collider_index.h"
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
 
@@ -140,6 +143,63 @@ TEST_F(TriggerTest, ABoxFollowsItsParentAndSearchesSeeItWithoutAStep) {
         EXPECT_THAT(Physics::OverlapCircle(placed.outside, 0.05f), IsEmpty()) << placed.rotation;
     }
     EXPECT_THAT(Physics::OverlapCircle({10, -1}, 1, MaskOf(bodies)), IsEmpty());
+}
+
+/// A crowd large enough to be sorted into cells, with shapes too large for a cell, far outside the cells, and not a
+/// number, moving, shrinking, leaving and coming back; every search must find what a test of every collider finds.
+TEST_F(TriggerTest, SearchesOfACrowdFindWhatATestOfEveryColliderFinds) {
+    std::mt19937 random(7);
+    const auto between = [&random](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    constexpr float far = ColliderIndex::cellsHalfSide * ColliderIndex::cellSize + 3;
+
+    std::vector<CircleCollider*> crowd;
+    const auto placeSomewhere = [&](CircleCollider& body) {
+        const float roll = between(0, 1);
+        body.SetRadius(roll < 0.1f ? between(1, 6) : between(0.05f, 0.6f));
+        const Vec2 place = roll > 0.97f ? Vec2{far, -far} : Vec2{between(-12, 12), between(-12, 12)};
+        body.transform().SetPosition(roll > 0.995f ? Vec2{std::nanf(""), 0} : place);
+    };
+    const auto check = [&](int round) {
+        for (int query = 0; query < 20; ++query) {
+            const Vec2 center{between(-14, 14), between(-14, 14)};
+            const float radius = query == 0 ? 40 : between(0.1f, 6);
+            std::vector<Collider*> expected;
+            for (CircleCollider* body : crowd) {
+                const Shape probe{.center = center, .radius = radius};
+                if (body->isLive() && probe.Overlaps(body->shape())) expected.push_back(body);
+            }
+            std::vector<Collider*> found = Physics::OverlapCircle(center, radius, MaskOf(bodies));
+            std::ranges::sort(found);
+            std::ranges::sort(expected);
+            ASSERT_EQ(found, expected) << "round " << round << ", query " << query;
+        }
+    };
+
+    for (int round = 0; round < 40; ++round) {
+        // Up to 300 and down to 20 again, through both thresholds of sorting.
+        const std::size_t wanted = round < 20 ? 15 * (round + 1) : 15 * (40 - round) + 5;
+        while (crowd.size() < wanted) {
+            crowd.push_back(&Body("walker", {}));
+            placeSomewhere(*crowd.back());
+        }
+        while (crowd.size() > wanted) {
+            const auto leaving = crowd.begin() + static_cast<std::ptrdiff_t>(random() % crowd.size());
+            (*leaving)->object().Destroy();
+            crowd.erase(leaving);
+        }
+        for (CircleCollider* body : crowd) {
+            const float roll = between(0, 1);
+            if (roll < 0.05f) {
+                body->SetEnabled(!body->isLive());
+            } else if (roll < 0.1f) {
+                placeSomewhere(*body);
+            } else {
+                body->transform().SetPosition(body->transform().position() + Vec2{between(-1, 1), between(-1, 1)});
+            }
+        }
+        check(round);
+        RunFrames(1);
+    }
 }
 
 }  // namespace
