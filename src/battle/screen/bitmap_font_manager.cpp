@@ -63,9 +63,10 @@ void BitmapFontManager::CreateFont(Vec2 position, double value, Vec2 attackerPos
     constexpr double integerLimit = 1e18;
     const double whole = std::trunc(std::max(0.0, value));
     std::array<char, 320> digits{};
-    const auto written = whole < integerLimit
-                             ? std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(whole))
-                             : std::to_chars(digits.data(), digits.data() + digits.size(), whole, std::chars_format::fixed, 0);
+    const auto written =
+        whole < integerLimit
+            ? std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(whole))
+            : std::to_chars(digits.data(), digits.data() + digits.size(), whole, std::chars_format::fixed, 0);
     number.ChangeNum(std::string_view(digits.data(), written.ptr), font, attackerPos);
 }
 

@@ -8,8 +8,8 @@
 
 namespace crystalhold {
 
-/// Finds live colliders by place, layer by layer. A layer catches up with its colliders' moves only when it is searched,
-/// so a layer that nobody searches costs next to nothing.
+/// Finds live colliders by place, layer by layer. A layer catches up with its colliders' moves only when it is
+/// searched, so a layer that nobody searches costs next to nothing.
 ///
 /// A layer keeps its colliders' shapes side by side in one array, which a search of a few dozen reads from end to end.
 /// A crowd's layer also sorts them into square cells by their centres, and a search reads only the cells that its
