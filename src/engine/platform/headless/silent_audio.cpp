@@ -24,9 +24,15 @@ double SecondsOf(const std::filesystem::path& file) {
 
 int SilentAudio::Play(const AudioClip& clip, float volume, bool loop) {
     std::erase_if(_endTimes, [](const auto& voice) { return voice.second <= Time::realTime(); });
-    _endTimes[++_lastVoice] = loop ? std::numeric_limits<double>::infinity() : Time::realTime() + SecondsOf(clip.file);
+    _endTimes[++_lastVoice] = loop ? std::numeric_limits<double>::infinity() : Time::realTime() + LengthOf(clip);
     onPlay.Raise(clip, volume);
     return _lastVoice;
+}
+
+double SilentAudio::LengthOf(const AudioClip& clip) {
+    const auto [known, isNew] = _lengths.try_emplace(clip.file);
+    if (isNew) known->second = SecondsOf(clip.file);
+    return known->second;
 }
 
 bool SilentAudio::IsPlaying(int voice) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 
 #include "engine/audio/audio_device.h"
@@ -19,7 +20,11 @@ public:
     bool IsPlaying(int voice) const override;
 
 private:
-    std::map<int, double> _endTimes;  ///< In real time, by voice.
+    /// A clip's length, read from its file when it is first played: a burst of deaths plays a sound for each.
+    double LengthOf(const AudioClip& clip);
+
+    std::map<int, double> _endTimes;                   ///< In real time, by voice.
+    std::map<std::filesystem::path, double> _lengths;  ///< In seconds, by file.
     int _lastVoice = 0;
 };
 
