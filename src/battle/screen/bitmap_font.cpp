@@ -68,7 +68,10 @@ void BitmapFont::LayOut(std::string_view text) {
         digit.transform().SetLocalPosition({x - halfAdvance, 0});
         x -= 2 * halfAdvance;
     }
-    for (std::size_t i = 0; i < textSrs.size(); ++i) textSrs[i]->SetEnabled(i < used);
+    // Only the digits that change: a burst of hits lays out a hundred numbers in one step, mostly of one length.
+    for (std::size_t i = 0; i < textSrs.size(); ++i) {
+        if (textSrs[i]->enabled() != (i < used)) textSrs[i]->SetEnabled(i < used);
+    }
     transformAlignment->SetLocalPosition({-x / 2, 0});
 }
 
