@@ -35,7 +35,11 @@ UnitBuf& UnitBufList::AddSpecialBuf(UnitBase& owner, std::unique_ptr<UnitBuf> bu
 void UnitBufList::Update(float deltaTime) {
     if (_bufs.empty()) return;
     _ticked.clear();
-    for (const auto& buf : _bufs) _ticked.push_back(buf.get());
+    for (const auto& buf : _bufs) {
+        // The buffs lie apart on the heap: all are asked for before the first is read.
+        __builtin_prefetch(buf.get());
+        _ticked.push_back(buf.get());
+    }
     _isTicking = true;
     for (UnitBuf* buf : _ticked) {
         if (buf->isDestroyed) continue;

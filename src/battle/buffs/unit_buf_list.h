@@ -33,6 +33,8 @@ public:
 
     /// A buff that is added during the tick waits for the next. A buff may kill the owner.
     void Update(float deltaTime);
+    /// Ahead of `Update`.
+    void Prefetch() const { __builtin_prefetch(_bufs.data()); }
 
     UnitBuf* GetBuf(UnitBufType bufType) const;
     bool HasBuf(UnitBufType bufType) const { return GetBuf(bufType) != nullptr; }

@@ -95,6 +95,15 @@ void MonsterUnit::FixedUpdate() {
     unitUI->SetHpFill(hpFraction());
 }
 
+void MonsterUnit::PrefetchForStep() const {
+    bufList.Prefetch();
+    for (const void* part : {static_cast<const void*>(agent), static_cast<const void*>(unitUI),
+                             static_cast<const void*>(targetter), static_cast<const void*>(detector),
+                             static_cast<const void*>(&transform())}) {
+        __builtin_prefetch(part);
+    }
+}
+
 void MonsterUnit::OnTakeDamage(float value, UnitBase* attacker) {
     unitRenderer->StartHitEffect();
     _stageMgr->enemyMgr->OnEnemyHurt.Raise(*this, value, attacker);

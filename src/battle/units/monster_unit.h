@@ -47,6 +47,7 @@ public:
 
 private:
     void FixedUpdate() override;
+    void PrefetchForStep() const override;
     void OnTakeDamage(float value, UnitBase* attacker) override;
     void OnDie(UnitBase* attacker) override;
 

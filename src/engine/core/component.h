@@ -39,6 +39,9 @@ public:
     virtual void OnDestroy() {}
     /// When the object, or one above it, got another parent. For dropping caches: it must not change the hierarchy.
     virtual void OnAncestryChanged() {}
+    /// A few turns before this component's in a fixed step, so that what its `FixedUpdate` reads through pointers is on
+    /// its way from memory (by `__builtin_prefetch`) meanwhile. For the components of a crowd; it must change nothing.
+    virtual void PrefetchForStep() const {}
 
     GameObject& object() const { return *_object; }
     Transform& transform() const { return *_transform; }

@@ -61,9 +61,14 @@ GameObject& World::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void World::RunStep(Component::Step step, void (Component::*callback)()) {
+    const auto visit = [callback](Component& component) { component.Call(callback); };
     for (Roster<Component>& roster : _rosters[step]) {
         RunStarts();
-        roster.Visit([callback](Component& component) { component.Call(callback); });
+        if (step == Component::FixedUpdateStep) {
+            roster.Visit(visit, [](const Component& component) { component.PrefetchForStep(); });
+        } else {
+            roster.Visit(visit);
+        }
     }
 }
 
