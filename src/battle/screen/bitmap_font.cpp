@@ -18,7 +18,10 @@ constexpr float livesPerSecond = 1.5f;
 /// Shared by all numbers, so that a later digit draws over an earlier one.
 class DigitOrder {
 public:
-    int Next() { return std::exchange(_order, (_order + 1) % 1000); }
+    /// The first of `count` orders in a row.
+    int Take(int count) { return std::exchange(_order, (_order + count) % cycle); }
+
+    static constexpr int cycle = 1000;
 
 private:
     int _order = 0;
@@ -43,9 +46,18 @@ void BitmapFont::ChangeNum(std::string_view text, const FontType& fontType, Vec2
     _fontType = &fontType;
     _t = 0;
     BeginMotion(attackerPos);
-    LayOut(text);
+    _text.assign(text);
+    // The digits take their drawing orders now, so that a layout left out changes none of the others'.
+    const auto digits = std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; });
+    _firstOrder = RunScoped<DigitOrder>().Take(static_cast<int>(std::min<std::size_t>(digits, textSrs.size())));
+    _isLaidOut = false;
     SetAlpha(fontType.animation == FontAnimation::SlowUp ? 0 : 1);
     SetScale(1);
+}
+
+void BitmapFont::LayOutIfChanged() {
+    if (std::exchange(_isLaidOut, true)) return;
+    LayOut(_text);
 }
 
 void BitmapFont::Push() {
@@ -63,7 +75,7 @@ void BitmapFont::LayOut(std::string_view text) {
 
         SpriteRenderer& digit = *textSrs[used++];
         digit.sprite = _fontType->resources.at(character - FontType::firstCharacter);
-        digit.sortingOrder = _fontType->plusOrder + RunScoped<DigitOrder>().Next();
+        digit.sortingOrder = _fontType->plusOrder + (_firstOrder + static_cast<int>(used) - 1) % DigitOrder::cycle;
         halfAdvance = _fontType->spacing * digit.sprite->size().x / artUnitsPerWorldUnit / 2;
         digit.transform().SetLocalPosition({x - halfAdvance, 0});
         x -= 2 * halfAdvance;

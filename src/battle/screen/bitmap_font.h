@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,12 @@ public:
     /// From the units upwards. A longer number loses its leading digits.
     std::vector<SpriteRenderer*> textSrs;
 
-    /// Starts over from where the object stands. `fontType` must last while the number shows.
+    /// Starts over from where the object stands. `fontType` must last while the number shows. The digits follow at
+    /// `LayOutIfChanged`: when a burst of hits goes round the ring of numbers within one frame, only the last text of
+    /// each is laid out.
     void ChangeNum(std::string_view text, const FontType& fontType, Vec2 attackerPos);
+    void LayOutIfChanged();
+    bool isLaidOut() const { return _isLaidOut; }
     void Push();
 
 private:
@@ -49,6 +54,9 @@ private:
     float _t = 0;  ///< From 0 to 1 over the number's life.
     float _scale = 1;
     float _alpha = 1;
+    std::string _text;
+    int _firstOrder = 0;  ///< The drawing order of the units digit, less the font's own.
+    bool _isLaidOut = true;
 };
 
 }  // namespace crystalhold

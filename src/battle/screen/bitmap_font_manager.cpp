@@ -67,7 +67,13 @@ void BitmapFontManager::CreateFont(Vec2 position, double value, Vec2 attackerPos
         whole < integerLimit
             ? std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(whole))
             : std::to_chars(digits.data(), digits.data() + digits.size(), whole, std::chars_format::fixed, 0);
+    if (number.isLaidOut()) _changed.push_back(&number);
     number.ChangeNum(std::string_view(digits.data(), written.ptr), font, attackerPos);
+}
+
+void BitmapFontManager::LateUpdate() {
+    for (BitmapFont* number : _changed) number->LayOutIfChanged();
+    _changed.clear();
 }
 
 void BitmapFontManager::JoinGroup(const BitmapFont& number, std::size_t groupIndex) {

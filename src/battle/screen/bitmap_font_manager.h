@@ -36,6 +36,8 @@ public:
 
 private:
     void Awake() override;
+    /// Lays out the numbers changed in this frame, which no one draws before.
+    void LateUpdate() override;
 
     void Allocate();
     void JoinGroup(const BitmapFont& number, std::size_t groupIndex);
@@ -43,6 +45,7 @@ private:
     std::map<EFontType, FontType> _fontTypesDic;
     std::vector<BitmapFont*> _stack;
     std::size_t _stackIndex = 0;
+    std::vector<BitmapFont*> _changed;  ///< Since the last layout; parts of the ring, which lives as long as this.
     std::vector<double> _prevInstatiateTime;  ///< For each group, the game time of its last number.
 };
 

@@ -97,11 +97,11 @@ void MonsterUnit::FixedUpdate() {
 
 void MonsterUnit::PrefetchForStep() const {
     bufList.Prefetch();
-    for (const void* part : {static_cast<const void*>(agent), static_cast<const void*>(unitUI),
-                             static_cast<const void*>(targetter), static_cast<const void*>(detector),
-                             static_cast<const void*>(&transform())}) {
-        __builtin_prefetch(part);
-    }
+    __builtin_prefetch(agent);
+    __builtin_prefetch(unitUI);
+    __builtin_prefetch(targetter);
+    __builtin_prefetch(detector);
+    __builtin_prefetch(&transform());
 }
 
 void MonsterUnit::OnTakeDamage(float value, UnitBase* attacker) {

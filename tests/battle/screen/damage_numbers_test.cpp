@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "battle/screen/bitmap_font.h"
@@ -54,12 +56,14 @@ protected:
 TEST_F(DamageNumbersTest, DigitsReadFromTheLeftAndAreCentredOnTheHit) {
     Build(FontAnimation::Impact);
     Show(1234.9);
+    RunFrames(1);
     EXPECT_EQ(FirstText(), "1234");
 
     const float units = first->textSrs[0]->transform().position().x;
     const float thousands = first->textSrs[3]->transform().position().x;
     const float advance = manager->fontTypes[0].spacing * first->textSrs[0]->sprite->size().x / artUnitsPerWorldUnit;
-    EXPECT_NEAR(units - thousands, 3 * advance, 1e-4f);
+    // The impact has begun to shrink the number from half as large again.
+    EXPECT_NEAR(units - thousands, 3 * advance * first->transform().localScale().x, 1e-4f);
     EXPECT_NEAR((units + thousands) / 2, hit.x, 1e-4f);
 }
 
@@ -73,9 +77,28 @@ TEST_F(DamageNumbersTest, AFullRingIsOneDrawCallAndReusesItsOldestNumber) {
     EXPECT_EQ(engine().Draw().batches().size(), 1u);
 
     Show(-5);
+    RunFrames(1);
     EXPECT_EQ(FirstText(), "0");
     EXPECT_EQ(FirstAlpha(), 1);
     EXPECT_EQ(World::current().objectCount(), objects);
+}
+
+TEST_F(DamageNumbersTest, ABurstRoundTheRingShowsItsLastNumbersDrawnInTheOrderOfAllItsDigits) {
+    Build(FontAnimation::Parabola);
+    const int burst = manager->allocateCount + 30;
+    int digitsBeforeLastOfFirst = 0;
+    for (int i = 1; i <= burst; ++i) {
+        if (i <= manager->allocateCount + 1) digitsBeforeLastOfFirst += static_cast<int>(std::to_string(i * 7).size());
+        Show(i * 7);
+    }
+    digitsBeforeLastOfFirst -= static_cast<int>(std::to_string((manager->allocateCount + 1) * 7).size());
+    RunFrames(1);
+
+    // The ring's first number was taken over by the one after a ringful; every digit shown before it took its place.
+    EXPECT_EQ(FirstText(), std::to_string((manager->allocateCount + 1) * 7));
+    const int plusOrder = manager->fontTypes[0].plusOrder;
+    EXPECT_EQ(first->textSrs[0]->sortingOrder, plusOrder + digitsBeforeLastOfFirst % 1000);
+    EXPECT_EQ(first->textSrs[2]->sortingOrder, plusOrder + (digitsBeforeLastOfFirst + 2) % 1000);
 }
 
 TEST_F(DamageNumbersTest, EveryMotionEndsWhereItShouldAndWaitsOutAPause) {
