@@ -67,12 +67,25 @@ void BitmapFontManager::CreateFont(Vec2 position, double value, Vec2 attackerPos
         whole < integerLimit
             ? std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(whole))
             : std::to_chars(digits.data(), digits.data() + digits.size(), whole, std::chars_format::fixed, 0);
-    if (number.isLaidOut()) _changed.push_back(&number);
+    const bool wasLaidOut = number.isLaidOut();
     number.ChangeNum(std::string_view(digits.data(), written.ptr), font, attackerPos);
+    if (_laidOutInFrame == Time::frameCount()) {
+        // Too late for this frame's layout, as from a later `LateUpdate`: it is laid out at once, as it used to be.
+        number.LayOutIfChanged();
+    } else if (wasLaidOut) {
+        _changed.push_back(&number);
+    }
 }
 
 void BitmapFontManager::LateUpdate() {
-    for (BitmapFont* number : _changed) number->LayOutIfChanged();
+    _laidOutInFrame = Time::frameCount();
+    for (BitmapFont* number : _changed) {
+        try {
+            number->LayOutIfChanged();
+        } catch (...) {
+            Log::Unobserved(std::current_exception());
+        }
+    }
     _changed.clear();
 }
 

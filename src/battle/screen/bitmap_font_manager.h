@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
 
 private:
     void Awake() override;
-    /// Lays out the numbers changed in this frame, which no one draws before.
+    /// Lays out the numbers changed in this frame, which no one draws before; one that fails is logged, and the others
+    /// are laid out all the same.
     void LateUpdate() override;
 
     void Allocate();
@@ -46,6 +48,7 @@ private:
     std::vector<BitmapFont*> _stack;
     std::size_t _stackIndex = 0;
     std::vector<BitmapFont*> _changed;  ///< Since the last layout; parts of the ring, which lives as long as this.
+    std::int64_t _laidOutInFrame = -1;
     std::vector<double> _prevInstatiateTime;  ///< For each group, the game time of its last number.
 };
 

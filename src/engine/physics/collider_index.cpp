@@ -93,7 +93,7 @@ void ColliderIndex::CatchUp(Layer& layer) {
 std::uint32_t ColliderIndex::CellOf(const Shape& shape) {
     const Vec2 reach = shape.reach();
     // Written so that a shape that is not a number lands among the loose ones too.
-    if (!(std::max(reach.x, reach.y) <= cellSize)) return noCell;
+    if (!(reach.x <= cellSize && reach.y <= cellSize)) return noCell;
     const Vec2 cell = glm::floor(shape.center / cellSize) + static_cast<float>(cellsHalfSide);
     const auto within = [](float at) { return at >= 0 && at < static_cast<float>(cellsPerSide); };
     if (!within(cell.x) || !within(cell.y)) return noCell;
@@ -149,13 +149,21 @@ void ColliderIndex::Gather(const Layer& layer, const Shape& shape, std::vector<C
         Test(shape, entry.shape, entry.collider, found);
     }
 
-    // A shape in a cell reaches at most `cellReach` beyond it.
-    const Vec2 reach = shape.reach() + layer.cellReach;
-    const Vec2 low = glm::floor((shape.center - reach) / cellSize) + static_cast<float>(cellsHalfSide);
-    const Vec2 high = glm::floor((shape.center + reach) / cellSize) + static_cast<float>(cellsHalfSide);
-    // Nothing overlaps a shape that is not a number; one that is infinite reaches every cell.
-    if (glm::any(glm::isnan(low)) || glm::any(glm::isnan(high))) return;
+    // Nothing overlaps a shape whose centre is not a number.
+    if (glm::any(glm::isnan(shape.center))) return;
+
+    // A shape in a cell reaches at most `cellReach` beyond it. The margin takes in the boxes that count as touching
+    // when a millionth apart, and the rounding of the places.
+    constexpr float touchingMargin = 1e-4f;
+    const Vec2 reach = shape.reach() + layer.cellReach + touchingMargin;
+    Vec2 low = glm::floor((shape.center - reach) / cellSize) + static_cast<float>(cellsHalfSide);
+    Vec2 high = glm::floor((shape.center + reach) / cellSize) + static_cast<float>(cellsHalfSide);
     constexpr auto lastCell = static_cast<float>(cellsPerSide - 1);
+    if (glm::any(glm::isnan(low)) || glm::any(glm::isnan(high))) {
+        // An endless box has a reach that is not a number, and overlaps all the same: every cell is read.
+        low = Vec2{0};
+        high = Vec2{lastCell};
+    }
     if (high.x < 0 || high.y < 0 || low.x > lastCell || low.y > lastCell) return;
     const auto from = glm::ivec2(glm::max(low, 0.f));
     const auto to = glm::ivec2(glm::min(high, lastCell));

@@ -76,8 +76,8 @@ TEST_F(DamageNumbersTest, AFullRingIsOneDrawCallAndReusesItsOldestNumber) {
     EXPECT_EQ(FirstText(), "2147483647");
     EXPECT_EQ(engine().Draw().batches().size(), 1u);
 
+    // After the frame's layout, as from a late callback, a number is laid out at once.
     Show(-5);
-    RunFrames(1);
     EXPECT_EQ(FirstText(), "0");
     EXPECT_EQ(FirstAlpha(), 1);
     EXPECT_EQ(World::current().objectCount(), objects);

@@ -1,8 +1,12 @@
+#include <cmath>
+#include <limits>
 #include <random>
+#include <ranges>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/run_scoped.h"
 #include "engine/physics/collider_index.h"
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
@@ -145,62 +149,128 @@ TEST_F(TriggerTest, ABoxFollowsItsParentAndSearchesSeeItWithoutAStep) {
     EXPECT_THAT(Physics::OverlapCircle({10, -1}, 1, MaskOf(bodies)), IsEmpty());
 }
 
-/// A crowd large enough to be sorted into cells, with shapes too large for a cell, far outside the cells, and not a
-/// number, moving, shrinking, leaving and coming back; every search must find what a test of every collider finds.
+/// A crowd large enough to be sorted into cells, of circles and turned boxes, some too large for a cell, far outside
+/// the cells or not a number, moving, growing where they stand, leaving and coming back; every search, of any shape,
+/// must find what a test of every collider finds.
 TEST_F(TriggerTest, SearchesOfACrowdFindWhatATestOfEveryColliderFinds) {
     std::mt19937 random(7);
     const auto between = [&random](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
     constexpr float far = ColliderIndex::cellsHalfSide * ColliderIndex::cellSize + 3;
+    constexpr float endless = std::numeric_limits<float>::infinity();
 
-    std::vector<CircleCollider*> crowd;
-    const auto placeSomewhere = [&](CircleCollider& body) {
+    // Stays put: a box that a box a millionth away touches, across the edge of a cell.
+    BoxCollider& edge = GameObject::Create("edge").Add<BoxCollider>(Vec2{1, 1});
+    edge.transform().SetPosition({1, 0.5f});
+    edge.SetLayer(bodies);
+    const Shape fixedQueries[] = {
+        {.center = {0.4f - 8e-7f, 0.5f}, .halfSize = {0.1f, 0.1f}},
+        {.center = {0, 0}, .halfSize = {endless, 0.1f}},
+        {.center = {0, 0}, .radius = 40},
+    };
+
+    std::vector<Collider*> crowd{&edge};
+    const auto resize = [&](Collider& body, float largest) {
+        if (auto* circle = dynamic_cast<CircleCollider*>(&body)) {
+            circle->SetRadius(between(0.05f, largest));
+        } else {
+            static_cast<BoxCollider&>(body).SetSize({between(0.1f, 2 * largest), between(0.1f, 2 * largest)});
+        }
+    };
+    const auto placeSomewhere = [&](Collider& body) {
         const float roll = between(0, 1);
-        body.SetRadius(roll < 0.1f ? between(1, 6) : between(0.05f, 0.6f));
+        resize(body, roll < 0.1f ? 6 : 0.9f);
+        body.transform().SetLocalRotation(between(0, 1) < 0.5f ? 0 : between(0, 360));
         const Vec2 place = roll > 0.97f ? Vec2{far, -far} : Vec2{between(-12, 12), between(-12, 12)};
         body.transform().SetPosition(roll > 0.995f ? Vec2{std::nanf(""), 0} : place);
     };
-    const auto check = [&](int round) {
-        for (int query = 0; query < 20; ++query) {
-            const Vec2 center{between(-14, 14), between(-14, 14)};
-            const float radius = query == 0 ? 40 : between(0.1f, 6);
-            std::vector<Collider*> expected;
-            for (CircleCollider* body : crowd) {
-                const Shape probe{.center = center, .radius = radius};
-                if (body->isLive() && probe.Overlaps(body->shape())) expected.push_back(body);
-            }
-            std::vector<Collider*> found = Physics::OverlapCircle(center, radius, MaskOf(bodies));
-            std::ranges::sort(found);
-            std::ranges::sort(expected);
-            ASSERT_EQ(found, expected) << "round " << round << ", query " << query;
+    const auto expectSameAsEveryCollider = [&](const Shape& query, int round) {
+        std::vector<Collider*> expected;
+        for (Collider* body : crowd) {
+            if (body->isLive() && query.Overlaps(body->shape())) expected.push_back(body);
         }
+        std::vector<Collider*> found;
+        RunScoped<ColliderIndex>().Search(query, MaskOf(bodies), found);
+        std::ranges::sort(found);
+        std::ranges::sort(expected);
+        ASSERT_EQ(found, expected) << "round " << round << " at " << query.center.x << "," << query.center.y;
     };
 
     for (int round = 0; round < 40; ++round) {
         // Up to 300 and down to 20 again, through both thresholds of sorting.
         const std::size_t wanted = round < 20 ? 15 * (round + 1) : 15 * (40 - round) + 5;
         while (crowd.size() < wanted) {
-            crowd.push_back(&Body("walker", {}));
+            GameObject& walker = GameObject::Create("walker");
+            crowd.push_back(between(0, 1) < 0.7f ? static_cast<Collider*>(&walker.Add<CircleCollider>())
+                                                 : &walker.Add<BoxCollider>());
+            crowd.back()->SetLayer(bodies);
             placeSomewhere(*crowd.back());
         }
         while (crowd.size() > wanted) {
-            const auto leaving = crowd.begin() + static_cast<std::ptrdiff_t>(random() % crowd.size());
+            const auto leaving = crowd.begin() + 1 + static_cast<std::ptrdiff_t>(random() % (crowd.size() - 1));
             (*leaving)->object().Destroy();
             crowd.erase(leaving);
         }
-        for (CircleCollider* body : crowd) {
+        for (Collider* body : crowd | std::views::drop(1)) {
             const float roll = between(0, 1);
             if (roll < 0.05f) {
                 body->SetEnabled(!body->isLive());
             } else if (roll < 0.1f) {
                 placeSomewhere(*body);
+            } else if (roll < 0.15f) {
+                resize(*body, 0.9f);
             } else {
                 body->transform().SetPosition(body->transform().position() + Vec2{between(-1, 1), between(-1, 1)});
             }
         }
-        check(round);
+        for (const Shape& query : fixedQueries) expectSameAsEveryCollider(query, round);
+        for (int query = 0; query < 20; ++query) {
+            const float turn = between(0, 6.3f);
+            expectSameAsEveryCollider(
+                between(0, 1) < 0.5f ? Shape{.center = {between(-14, 14), between(-14, 14)}, .radius = between(0.1f, 6)}
+                                     : Shape{.center = {between(-14, 14), between(-14, 14)},
+                                             .axis = {std::cos(turn), std::sin(turn)},
+                                             .halfSize = {between(0.05f, 4), between(0.05f, 4)}},
+                round);
+        }
         RunFrames(1);
     }
 }
 
+TEST_F(TriggerTest, CellsFindAShapeThatGrewWhereItStandsAndABoxThatTouchesAcrossAnEdge) {
+    for (int i = 0; i < 120; ++i) Body("speck", {-10 + 0.15f * static_cast<float>(i), -10}).SetRadius(0.05f);
+    BoxCollider& edge = GameObject::Create("edge").Add<BoxCollider>(Vec2{1, 1});
+    edge.transform().SetPosition({1, 0.5f});
+    edge.SetLayer(bodies);
+    CircleCollider& grower = Body("grower", {5.95f, 0.5f});
+    const auto found = [](const Shape& query) {
+        std::vector<Collider*> colliders;
+        RunScoped<ColliderIndex>().Search(query, MaskOf(bodies), colliders);
+        return colliders;
+    };
+    // Cells of one unit: the box's centre lies in the cell beyond the one that the other box reaches into.
+    EXPECT_THAT(found({.center = {0.4f - 8e-7f, 0.5f}, .halfSize = {0.1f, 0.1f}}), ElementsAre(&edge));
+
+    grower.SetRadius(0.9f);
+    EXPECT_THAT(found({.center = {6.8f, 0.5f}, .radius = 0.05f}), ElementsAre(&grower));
+}
+
+TEST_F(TriggerTest, AColliderThatLeavesIsTakenOutOfEveryTriggerThatHeldIt) {
+    Trigger("t");
+    Trigger("u");
+    Collider& a = Body("a", {});
+    Collider& b = Body("b", {});
+    Body("c", {});
+    ToldInStep();
+
+    // Not the first that each trigger holds.
+    b.SetEnabled(false);
+    EXPECT_THAT(Told(), ElementsAre("t-b", "u-b"));
+    EXPECT_THAT(ToldInStep(), IsEmpty());
+    b.object().Destroy();
+    a.SetEnabled(false);
+    EXPECT_THAT(Told(), ElementsAre("t-a", "u-a"));
+    EXPECT_THAT(ToldInStep(), IsEmpty());
+    EXPECT_THAT(ToldInStep(), IsEmpty());
+}
 }  // namespace
 }  // namespace crystalhold
