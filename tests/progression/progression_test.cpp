@@ -148,7 +148,11 @@ std::vector<std::string> ProgressionTest::Announced() {
 }
 
 std::string ProgressionTest::Stored(const std::string& key) const {
-    return ParseJson(_folder.Read("preferences.json")).value(key, "");
+    return StoredPreferences().value(key, "");
+}
+
+Json ProgressionTest::StoredPreferences() const {
+    return ParseJson(_folder.Read("preferences.json"));
 }
 
 void ProgressionTest::ExpectCopiesAgree() {

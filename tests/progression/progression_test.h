@@ -9,6 +9,7 @@
 
 #include "engine/io/temporary_folder.h"
 #include "engine/platform/headless/simulation.h"
+#include "engine/text/json.h"
 #include "foundation/record/time_model.h"
 #include "progression/pipeline/controller_base.h"
 #include "support/captured_log.h"
@@ -55,6 +56,8 @@ protected:
 
     /// The value that a preference has on the disk right now.
     std::string Stored(const std::string& key) const;
+    /// All of them.
+    Json StoredPreferences() const;
 
     /// The client copy matches the server copy and shares no item with it, and its derived values are fresh.
     static void ExpectCopiesAgree();

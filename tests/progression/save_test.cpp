@@ -16,7 +16,18 @@ namespace crystalhold {
 namespace {
 
 using testing::ElementsAre;
-using SaveTest = ProgressionTest;
+
+class SaveTest : public ProgressionTest {
+protected:
+    /// Whether the text is among the records that were set aside.
+    bool IsSetAside(const std::string& text) const {
+        const Json stored = StoredPreferences();
+        for (int number = 1;; ++number) {
+            const std::string kept = stored.value(LocalDummyServer::RejectedKey(number), "");
+            if (kept.empty() || kept == text) return !kept.empty();
+        }
+    }
+};
 
 // A record in which every member has a value of its own, encoded and hashed by another program.
 const std::string knownText =
@@ -61,7 +72,7 @@ TEST_F(SaveTest, ReadsAndWritesTheStoredFormExactly) {
     EXPECT_EQ(Stored("UserData_Hash"), knownHash);
 }
 
-TEST_F(SaveTest, ADamagedRecordIsSetAsideBeforeANewPlayerReplacesIt) {
+TEST_F(SaveTest, EveryDamagedRecordIsSetAsideBeforeANewPlayerReplacesIt) {
     RestartWithText(knownText, "another hash");
     EXPECT_THAT(log.errors, ElementsAre("Wrong Hash Value"));
     EXPECT_EQ(client().gold, 1000);
@@ -69,16 +80,27 @@ TEST_F(SaveTest, ADamagedRecordIsSetAsideBeforeANewPlayerReplacesIt) {
     EXPECT_EQ(Stored("UserData_Rejected"), knownText);
     EXPECT_EQ(Stored("UserData_Rejected_Hash"), "another hash");
 
+    // A disk that damages the save again and again: each record is kept beside the first, and none twice.
     std::vector<std::string> undecodable{"not Base64!"};
     for (const char* json : {"null", "[]", "{\"gold\":", R"({"gold":"7"})", R"({"gold":3000000000})",
                              R"({"towerList":[null]})", R"({"dailyResetAt":"soon"})"}) {
         undecodable.push_back(EncodeBase64(json));
     }
+    undecodable.push_back(undecodable.front());
     for (const std::string& text : undecodable) {
         RestartWithText(text);
         EXPECT_EQ(client().gold, 1000);
-        EXPECT_EQ(Stored("UserData_Rejected"), text);
     }
+    RestartWithText(knownText, "yet another hash");
+    for (std::size_t kept = 0; kept < undecodable.size() - 1; ++kept) {
+        const int number = static_cast<int>(kept) + 2;
+        EXPECT_EQ(Stored(LocalDummyServer::RejectedKey(number)), undecodable[kept]) << number;
+        EXPECT_EQ(Stored(LocalDummyServer::RejectedHashKey(number)), LocalDummyServer::GetHashValue(undecodable[kept]));
+    }
+    EXPECT_EQ(Stored("UserData_Rejected"), knownText);
+    EXPECT_EQ(Stored("UserData_Rejected_10"), knownText);
+    EXPECT_EQ(Stored("UserData_Rejected_10_Hash"), "yet another hash");
+    EXPECT_EQ(Stored("UserData_Rejected_11"), "");
 }
 
 TEST_F(SaveTest, KeepsARecordThatLacksMembersOrNamesWhatTheTablesLack) {
@@ -108,7 +130,7 @@ TEST_F(SaveTest, NoSingleWrongValueCrashesTheGameOrLosesTheText) {
             changed[Json::json_pointer(leaf.key())] = value;
             const std::string text = EncodeBase64(changed.dump());
             RestartWithText(text);
-            if (server().userId == 1) EXPECT_EQ(Stored("UserData_Rejected"), text);
+            if (server().userId == 1) EXPECT_TRUE(IsSetAside(text));
 
             UserPlayController::BuyDailyItem(0);
             Detach(UserPlayController::UpdateStamina());

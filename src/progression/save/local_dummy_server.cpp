@@ -33,7 +33,27 @@ std::optional<UserPlayModel> Decode(std::string_view text, std::string_view hash
     }
 }
 
+/// The record is kept under the first free number, so that a second damage cannot cost the player the first.
+void SetAside(Preferences& preferences, const std::string& text, const std::string& hash) {
+    for (int number = 1;; ++number) {
+        const std::string kept = preferences.GetString(LocalDummyServer::RejectedKey(number));
+        if (kept == text && preferences.GetString(LocalDummyServer::RejectedHashKey(number)) == hash) return;
+        if (!kept.empty()) continue;
+        preferences.SetString(LocalDummyServer::RejectedKey(number), text);
+        preferences.SetString(LocalDummyServer::RejectedHashKey(number), hash);
+        return;
+    }
+}
+
 }  // namespace
+
+std::string LocalDummyServer::RejectedKey(int number) {
+    return number == 1 ? std::string(key_rejected) : std::string(key_rejected) + '_' + std::to_string(number);
+}
+
+std::string LocalDummyServer::RejectedHashKey(int number) {
+    return RejectedKey(number) + "_Hash";
+}
 
 UserPlayModel* LocalDummyServer::data() {
     auto& user = RunScoped<ServerCopy>().user;
@@ -67,8 +87,7 @@ bool LocalDummyServer::LoadUserData() {
         SetData(std::move(*user));
         return true;
     }
-    preferences.SetString(key_rejected, text);
-    preferences.SetString(key_rejected_hash, hash);
+    SetAside(preferences, text, hash);
     return false;
 }
 

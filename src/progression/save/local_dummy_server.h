@@ -18,9 +18,14 @@ public:
     static constexpr std::string_view key_userdata = "UserData";
     static constexpr std::string_view key_userdata_hash = "UserData_Hash";
 
-    /// Where a stored record that could not be loaded is set aside, so that it can still be recovered by hand.
+    /// Where a stored record that could not be loaded is set aside, so that it can still be recovered by hand. These
+    /// hold the first; each later one that differs takes the next number, `RejectedKey(2)` and on, and none is dropped.
     static constexpr std::string_view key_rejected = "UserData_Rejected";
     static constexpr std::string_view key_rejected_hash = "UserData_Rejected_Hash";
+
+    /// "UserData_Rejected" for 1, then "UserData_Rejected_2" and so on; the hash's key adds "_Hash".
+    static std::string RejectedKey(int number);
+    static std::string RejectedHashKey(int number);
 
     /// The server copy: null before the player is loaded and after `DeleteUserData`.
     static UserPlayModel* data();
@@ -31,7 +36,8 @@ public:
     /// Stores the server copy, if there is one. It reaches the disk at the end of the frame.
     static void SaveData();
 
-    /// Makes the stored record the server copy. False when there is none; a damaged one is also logged and set aside.
+    /// Makes the stored record the server copy. False when there is none; a damaged one is also logged and set aside,
+    /// unless the same text and hash are set aside already.
     static bool LoadUserData();
 
     /// Forgets the player, in memory and on the disk, at once.
