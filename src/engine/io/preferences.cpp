@@ -1,6 +1,8 @@
 #include "engine/io/preferences.h"
 
+#include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +10,16 @@
 #include "engine/io/preferences_file.h"
 
 namespace crystalhold {
+
+StorageFault StorageFaultOf(const std::error_code& error) {
+    const std::error_condition condition = error.default_error_condition();
+    if (condition == std::errc::no_space_on_device || condition.value() == EDQUOT) return StorageFault::NoSpace;
+    if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted ||
+        condition == std::errc::read_only_file_system) {
+        return StorageFault::NotAllowed;
+    }
+    return StorageFault::DiskFailed;
+}
 
 Preferences::Preferences() : _values(std::make_unique<Json>(Json::object())) {}
 
@@ -73,13 +85,17 @@ void Preferences::Flush() {
     if (!_changed || !_file) return;
     try {
         _file->Save(*_values);
-        if (_lastFlushFailed) Log::Info("The preferences are saved again");
-        _changed = false;
-        _lastFlushFailed = false;
     } catch (const std::system_error& error) {
         // Every frame tries again, and one line is enough.
         if (!_lastFlushFailed) Log::Error(std::string("The preferences could not be saved: ") + error.what());
         _lastFlushFailed = true;
+        saveFailed.Raise(StorageFaultOf(error.code()));
+        return;
+    }
+    _changed = false;
+    if (std::exchange(_lastFlushFailed, false)) {
+        Log::Info("The preferences are saved again");
+        saveRecovered.Raise();
     }
 }
 

@@ -4,13 +4,24 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "engine/core/event.h"
 #include "engine/core/run_scoped.h"
 #include "engine/text/json.h"
 
 namespace crystalhold {
 
 class PreferencesFile;
+
+/// Why the values did not reach the disk, in the terms of what a person can do about it.
+enum class StorageFault {
+    NoSpace,     ///< The disk or the quota is full.
+    NotAllowed,  ///< The folder or the file may not be written, or the file system is read-only.
+    DiskFailed,  ///< Any other reason: an input or output error, a broken file system.
+};
+
+StorageFault StorageFaultOf(const std::error_code& error);
 
 /// The texts and numbers that outlive a run, by key: `RunScoped<Preferences>()`.
 ///
@@ -35,8 +46,14 @@ public:
     void SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);
 
-    /// Stores the values if any has changed, and waits for the disk. A failure is logged and left to the next flush.
+    /// Stores the values if any has changed, and waits for the disk. A failure is logged once, raises `saveFailed` and
+    /// is left to the next flush, which stores all the values.
     void Flush();
+
+    /// At every flush that could not store the changes: in every frame while the disk refuses them.
+    Event<StorageFault> saveFailed;
+    /// Once, at the first flush that stores the changes after one that could not.
+    Event<> saveRecovered;
 
 private:
     template <class T>

@@ -1,8 +1,8 @@
 #include "engine/io/preferences_file.h"
 
-#include <fstream>
+#include <array>
 #include <optional>
-#include <sstream>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -20,14 +20,27 @@ namespace fs = std::filesystem;
     throw std::system_error(errno, std::generic_category(), file.string());
 }
 
+/// The player reads this line, so it says what stopped the game in their words, and the system's words for why.
+[[noreturn]] void Stop(std::string_view what, const std::error_code& reason) {
+    throw std::runtime_error(
+        fmt::format("{} ({}). The game has stopped and left its files as they were.", what, reason.message()));
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
 /// The system releases the lock however the process ends, so a crash leaves nothing stale behind.
 FileDescriptor LockFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw std::system_error(error, "The data folder " + folder.string() + " cannot be made");
+    if (error) Stop(fmt::format("The data folder {} cannot be made", folder.string()), error);
 
     FileDescriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!lock) ThrowLastError(folder);
+    if (!lock) {
+        const std::error_code reason = LastError();
+        Stop(fmt::format("The data folder {} cannot be opened", folder.string()), reason);
+    }
     // Other errors mean a file system without locks, which is no reason not to play.
     if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("Another game is already running on the data folder " + folder.string());
@@ -35,11 +48,27 @@ FileDescriptor LockFolder(const fs::path& folder) {
     return lock;
 }
 
-std::optional<Json> ReadObject(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
+/// The whole file, or nothing when there is none. A file that is there but cannot be read stops the game: it may well
+/// hold the player's progress, which a new player would overwrite.
+std::optional<std::string> ReadIfPresent(const fs::path& file) {
+    const FileDescriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input && errno == ENOENT) return std::nullopt;
+    std::string text;
+    std::array<char, 1 << 16> block{};
+    while (input) {
+        const ssize_t got = read(input.get(), block.data(), block.size());
+        if (got == 0) return text;
+        if (got > 0) text.append(block.data(), got);
+        if (got < 0 && errno != EINTR) break;
+    }
+    const std::error_code reason = LastError();
+    Stop(fmt::format("The save {} cannot be read", file.string()), reason);
+}
+
+/// Empty when the text is not a JSON object: the file is damaged.
+std::optional<Json> ParseObject(const std::string& text) {
     try {
-        Json values = ParseJson(text.str());
+        Json values = ParseJson(text);
         if (!values.is_object()) return std::nullopt;
         return values;
     } catch (const JsonError&) {
@@ -74,13 +103,17 @@ PreferencesFile::PreferencesFile(fs::path folder)
       _lock(LockFolder(_folder)) {}
 
 Json PreferencesFile::Load() {
+    // Both files are read before either is kept aside, so that a stop leaves the folder as it was.
+    std::vector<fs::path> damaged;
+    std::optional<Json> values;
     for (const fs::path& file : {_current, _previous}) {
-        if (!fs::exists(file)) break;
-        if (std::optional<Json> values = ReadObject(file)) return std::move(*values);
-        KeepAside(file);
-        _isDamaged = true;
+        const std::optional<std::string> text = ReadIfPresent(file);
+        if (!text || (values = ParseObject(*text))) break;
+        damaged.push_back(file);
     }
-    return Json::object();
+    for (const fs::path& file : damaged) KeepAside(file);
+    _isDamaged = !damaged.empty();
+    return values ? std::move(*values) : Json::object();
 }
 
 void PreferencesFile::Save(const Json& values) {
@@ -100,13 +133,20 @@ void PreferencesFile::Save(const Json& values) {
 
 void PreferencesFile::KeepAside(const fs::path& file) const {
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    std::error_code ignored;
+    for (int number = 1; aside.empty() || fs::exists(aside, ignored); ++number) {
         aside = _folder / fmt::format("preferences.unreadable-{}.json", number);
     }
     // The file keeps its old name too until a save replaces it: were it missing after a crash, the next start would
     // take that for a wish to start afresh and pass over the previous state.
-    if (!Duplicate(file, aside)) fs::rename(file, aside);
-    Log::Error(fmt::format("{} is unreadable and was kept as {}", file.string(), aside.filename().string()));
+    std::error_code error;
+    if (!Duplicate(file, aside)) fs::rename(file, aside, error);
+    if (error) {
+        Stop(fmt::format("The save {} is damaged and cannot be kept aside in the data folder {}",
+                         file.filename().string(), _folder.string()),
+             error);
+    }
+    Log::Error(fmt::format("{} is damaged and was kept as {}", file.string(), aside.filename().string()));
 }
 
 // Best effort: the lack of a spare copy must not stop the save itself.

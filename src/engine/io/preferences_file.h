@@ -11,19 +11,20 @@ namespace crystalhold {
 ///
 ///     preferences.json               the last state that was written in full; deleting it starts afresh
 ///     preferences.previous.json      the state before that one
-///     preferences.unreadable-N.json  a file that could not be read, kept for whoever wants to repair it
+///     preferences.unreadable-N.json  a file that was read and is no JSON object, kept for whoever wants to repair it
 ///
 /// The first is only ever replaced by a rename, so neither a crash nor a full disk can leave half of a state in it.
 class PreferencesFile {
 public:
-    /// Throws `std::runtime_error` when the folder cannot be made or is in use.
+    /// Throws `std::runtime_error`, with a line fit for the player, when the folder cannot be made or is in use.
     explicit PreferencesFile(std::filesystem::path folder);
 
-    /// The newest state that can be read, or an empty object. Throws `std::system_error` when an unreadable file cannot
-    /// be kept aside, because going on would overwrite it.
+    /// The newest state that is whole, or an empty object. Throws `std::runtime_error`, with a line fit for the player,
+    /// when a file is there but cannot be read, or a damaged one cannot be kept aside: going on would overwrite it. The
+    /// folder is then as it was.
     Json Load();
 
-    /// Whether `Load` found the current file unreadable and nothing has been saved since.
+    /// Whether `Load` found the current file damaged and nothing has been saved since.
     bool isDamaged() const { return _isDamaged; }
 
     /// Throws `std::system_error`, and then the stored state is as it was.

@@ -1,9 +1,15 @@
 #include "engine/io/preferences.h"
 
+#include <array>
 #include <csignal>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/io/temporary_folder.h"
@@ -12,6 +18,41 @@
 
 namespace crystalhold {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Every entry of a folder with its text, so that a test can tell whether anything in it changed.
+std::map<fs::path, std::string> Listing(const TemporaryFolder& folder) {
+    std::map<fs::path, std::string> listing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
+        listing[entry.path()] = entry.is_regular_file() ? folder.Read(entry.path()) : "(folder)";
+    }
+    return listing;
+}
+
+/// Runs `body` in a child process as a user who owns none of the files, where root's rights would pass over the
+/// permissions under test, and expects the child's standard error to hold `expected`.
+void ExpectAsAnotherUser(const std::function<std::string()>& body, const std::string& expected) {
+    EXPECT_EXIT(
+        {
+            constexpr uid_t nobody = 65534;
+            if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+            std::fputs(body().c_str(), stderr);
+            _exit(0);
+        },
+        testing::ExitedWithCode(0), HasSubstr(expected));
+}
+
+/// The line with which `Open` stops, or "opened".
+std::string StopOf(const fs::path& folder) {
+    try {
+        Preferences().Open(folder);
+        return "opened";
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -63,12 +104,82 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndThePreviousOneUsed) {
         EXPECT_EQ(folder.Read("preferences.unreadable-" + std::to_string(++number) + ".json"), damage);
     }
     EXPECT_EQ(folder.Read("preferences.unreadable-1.json"), "{\"gold\":");
-    EXPECT_EQ(log.Count("unreadable and was kept"), 3);
+    EXPECT_EQ(log.Count("damaged and was kept"), 3);
     EXPECT_EQ(Open()->GetInt("gold"), 3);
+}
+
+TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(const TemporaryFolder&)> arrange;
+        fs::path data;  ///< The data folder, within the temporary one.
+        /// With the temporary folder in place of {}.
+        std::string stop;
+        bool asAnotherUser = false;
+    };
+    const auto saved = [](const TemporaryFolder& at, mode_t folderMode) {
+        at.Write("preferences.json", "{\"gold\":2}");
+        at.Write("preferences.previous.json", "{\"gold\":1}");
+        chmod(at.path().c_str(), folderMode);
+    };
+    const std::vector<Case> cases{
+        {"a folder in the save's place",
+         [&](const TemporaryFolder& at) {
+             saved(at, 0700);
+             fs::remove(at.path() / "preferences.json");
+             at.Write("preferences.json/inner", "{}");
+         },
+         "", "The save {}/preferences.json cannot be read (Is a directory)"},
+        {"a damaged save and a folder in the previous one's place",
+         [&](const TemporaryFolder& at) {
+             saved(at, 0700);
+             at.Write("preferences.json", "{\"gold\":");
+             fs::remove(at.path() / "preferences.previous.json");
+             fs::create_directory(at.path() / "preferences.previous.json");
+         },
+         "", "The save {}/preferences.previous.json cannot be read (Is a directory)"},
+        {"a data folder under a file", [&](const TemporaryFolder& at) { saved(at, 0700); }, "preferences.json/data",
+         "The data folder {}/preferences.json/data cannot be made (Not a directory)"},
+        {"a save that may not be read",
+         [&](const TemporaryFolder& at) {
+             saved(at, 0777);
+             chmod((at.path() / "preferences.json").c_str(), 0);
+         },
+         "", "The save {}/preferences.json cannot be read (Permission denied)", true},
+        {"a data folder that may not be opened", [&](const TemporaryFolder& at) { saved(at, 0700); }, "",
+         "The data folder {} cannot be opened (Permission denied)", true},
+        {"a damaged save in a folder that may not be written",
+         [&](const TemporaryFolder& at) {
+             saved(at, 0777);
+             at.Write("preferences.json", "[]");
+             chmod(at.path().c_str(), 0555);
+         },
+         "", "The save preferences.json is damaged and cannot be kept aside in the data folder {} (Permission denied)",
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder at;
+        test.arrange(at);
+        const auto before = Listing(at);
+        const fs::path data = test.data.empty() ? at.path() : at.path() / test.data;
+        const std::string expected = fmt::format(fmt::runtime(test.stop), at.path().string());
+        if (test.asAnotherUser) {
+            ExpectAsAnotherUser([&] { return StopOf(data); }, expected);
+        } else {
+            EXPECT_THAT(StopOf(data), HasSubstr(expected));
+        }
+        EXPECT_EQ(Listing(at), before);
+        chmod(at.path().c_str(), 0700);
+    }
 }
 
 TEST_F(PreferencesTest, AFullDiskLeavesTheLastStateAndTheWriteIsTriedAgain) {
     const auto preferences = Open();
+    std::vector<StorageFault> failures;
+    int recoveries = 0;
+    const Subscription failed = preferences->saveFailed.Subscribe([&](StorageFault f) { failures.push_back(f); });
+    const Subscription recovered = preferences->saveRecovered.Subscribe([&] { ++recoveries; });
     Store(*preferences, 1);
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::filesystem::create_symlink("/dev/full", folder.path() / "preferences.tmp");
@@ -76,9 +187,53 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheLastStateAndTheWriteIsTriedAgain) {
         EXPECT_EQ(folder.Read("preferences.json"), "{\"gold\":1}\n");
     }
     EXPECT_EQ(log.errors.size(), 1);
+    EXPECT_EQ(failures, std::vector(2, StorageFault::NoSpace));
+    EXPECT_EQ(recoveries, 0);
 
     preferences->Flush();
-    EXPECT_EQ(folder.Read("preferences.json"), "{\"gold\":2}\n");
+    Store(*preferences, 3);
+    EXPECT_EQ(folder.Read("preferences.json"), "{\"gold\":3}\n");
+    EXPECT_EQ(failures.size(), 2);
+    EXPECT_EQ(recoveries, 1);
+}
+
+// Each reason as the player is told it; the file system's own refusals, and no injected ones.
+TEST_F(PreferencesTest, AFailedSaveGivesItsReasonInEveryFrameUntilOneSucceeds) {
+    // Four flushes of one change, mended after the second.
+    const auto attempts = [](Preferences& preferences, int gold, const std::function<void()>& mend) {
+        std::string told;
+        const Subscription failed = preferences.saveFailed.Subscribe([&](StorageFault fault) {
+            told += std::array{"no space; ", "not allowed; ", "disk failed; "}.at(static_cast<int>(fault));
+        });
+        const Subscription recovered = preferences.saveRecovered.Subscribe([&] { told += "recovered; "; });
+        Store(preferences, gold);
+        preferences.Flush();
+        mend();
+        preferences.Flush();
+        preferences.Flush();
+        return told;
+    };
+
+    // A folder in the way of the new file cannot be removed: the failure lasts until it goes.
+    {
+        const auto preferences = Open();
+        Store(*preferences, 1);
+        folder.Write("preferences.tmp/inner", "");
+        const auto mend = [&] { fs::remove_all(folder.path() / "preferences.tmp"); };
+        EXPECT_EQ(attempts(*preferences, 2, mend), "disk failed; disk failed; recovered; ");
+    }
+    EXPECT_EQ(Open()->GetInt("gold"), 2);
+
+    // The data folder is the other user's to read but not to write.
+    chmod(folder.path().c_str(), 0755);
+    ExpectAsAnotherUser(
+        [&] {
+            const auto preferences = Open();
+            return attempts(*preferences, 3, [] {}) + "end";
+        },
+        "not allowed; not allowed; not allowed; not allowed; end");
+    chmod(folder.path().c_str(), 0700);
+    EXPECT_EQ(Open()->GetInt("gold"), 2);
 }
 
 TEST_F(PreferencesTest, ASecondGameIsRefusedWhileTheFirstRuns) {
