@@ -9,6 +9,7 @@
 #include "foundation/services/social/social_manager.h"
 #include "foundation/startup/data_manager.h"
 #include "foundation/startup/game_manager.h"
+#include "foundation/toasts/save_notice.h"
 
 namespace crystalhold {
 namespace {
@@ -42,6 +43,7 @@ void BuildPersistentManagers(GameObject& root) {
     root.AddChild("AdManager").Add<AdManager>();
     root.AddChild("AnalyticsManager").Add<AnalyticsManager>();
     root.AddChild("SocialManager").Add<SocialManager>();
+    root.AddChild("SaveNotice").Add<SaveNotice>();
 }
 
 }  // namespace crystalhold

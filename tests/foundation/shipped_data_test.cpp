@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/preferences.h"
 #include "engine/text/format.h"
+#include "foundation/toasts/save_notice.h"
 
 namespace crystalhold {
 namespace {
@@ -314,6 +316,10 @@ TEST_P(ShippedTexts, EveryKeyThatTheRulesAskForExists) {
     for (const char* name : {"dia", "gold", "scroll", "stamina", "talent", "talentcoin", "tower"}) {
         keys.push_back(Format("outgame_not_enough_{0}", name));
     }
+    for (const StorageFault fault : {StorageFault::NoSpace, StorageFault::NotAllowed, StorageFault::DiskFailed}) {
+        keys.emplace_back(SaveNotice::KeyOf(fault));
+    }
+    keys.emplace_back(SaveNotice::savedAgainKey);
     const auto addFor = [&](const char* table, const char* field, const char* pattern) {
         for (const int id : Distinct(Load(table), field)) keys.push_back(Format(pattern, id));
     };
