@@ -34,7 +34,9 @@ public:
     ~Preferences();
 
     /// Replaces all values by those stored in `folder`, which is made if need be, and stores them there from now on.
-    /// Throws `std::runtime_error`, with a line fit for the player, when the folder is unusable or another game has it.
+    /// Throws `std::runtime_error`, with a line fit for the player, when the folder is unusable or another game has it,
+    /// or when a stored file is there but cannot be read; nothing in the folder has changed then. A damaged file is
+    /// kept aside and the one before it read instead.
     void Open(const std::filesystem::path& folder);
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

@@ -1,5 +1,8 @@
 #include "foundation/toasts/save_notice.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/live.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
