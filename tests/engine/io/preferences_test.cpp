@@ -91,7 +91,7 @@ TEST_F(PreferencesTest, TheEngineStoresChangesAfterEachFrameAndOnExit) {
     EXPECT_EQ(reopened->GetFloat("name", 1), 1);
 }
 
-TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndThePreviousOneUsed) {
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndThePreviousOneUsed) {
     Store(*Open(), 1);
     Store(*Open(), 2);
     int number = 0;
