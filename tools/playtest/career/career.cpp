@@ -27,8 +27,11 @@ Json ReportLoadout(const UserPlayModel& user) {
                 {"talents", user.talents.size()},
                 {"towersOwned", user.towerList.size()}};
     for (const int towerId : user.character.towers) {
-        const TowerModel& tower = *user.GetTowerById(towerId);
-        report["deck"][tower.data()->resource] = tower.level;
+        const auto tower = user.GetTowerById(towerId);
+        // A tower that the tables lack is known by its id alone.
+        const TowerStaticData* data = tower != nullptr ? tower->data() : nullptr;
+        report["deck"][data != nullptr ? data->resource : Format("{0}", towerId)] =
+            tower != nullptr ? Json(tower->level) : Json();
     }
     return report;
 }
