@@ -86,8 +86,9 @@ void Bot::ChooseCard(const StageManager& stage) {
     const LevelUpUI& panel = stage.ui->levelUpUI();
     std::string best;
     float bestValue = -1;
+    // Damaged tables can make every value negative, or not a number, and a choice is still owed.
     const auto consider = [&](const GameObject& control, float value) {
-        if (value <= bestValue) return;
+        if (!best.empty() && !(value > bestValue)) return;
         best = control.name();
         bestValue = value;
     };
