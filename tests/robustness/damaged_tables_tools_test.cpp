@@ -2,6 +2,7 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <ranges>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 namespace crystalhold {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -84,7 +86,11 @@ const std::vector<Damage> damages{
     {"EquipGradeEmpty", "EquipGrade", [](Json& rows) { rows.clear(); }},
     {"TalentEmpty", "Talent", [](Json& rows) { rows.clear(); }},
     {"RewardEmpty", "Reward", [](Json& rows) { rows.clear(); }},
-    {"TowerOfNegativeNumbers", "Tower", [](Json& rows) { SetEvery(rows, "attack", -1); }},
+    // Makes every card of a choice worth less than nothing, unless it is of the first tower.
+    {"TowerOfNegativeAttacks", "Tower",
+     [](Json& rows) {
+         for (Json& row : rows | std::views::drop(1)) row["attack"] = -1e6;
+     }},
 };
 
 /// A script for each tool, and the answers that it gives when it succeeds. The career comes first: it may win the
@@ -102,7 +108,7 @@ constexpr std::array<Tool, 3> tools{{
 
 class DamagedTablesToolsTest : public GameTest, public testing::WithParamInterface<Damage> {};
 
-// Each tool either does its work or says why it cannot, as a failing command of a script does.
+// Each tool either does its work or fails, as a command of a script does, for a reason that lies in the tables.
 TEST_P(DamagedTablesToolsTest, TheBotTrialAndCareerAnswerOrFailWithAReason) {
     Json table = BakedTable(GetParam().table);
     GetParam().change(table["data"]);
@@ -117,9 +123,12 @@ TEST_P(DamagedTablesToolsTest, TheBotTrialAndCareerAnswerOrFailWithAReason) {
         try {
             RunScript(driver, script, answers);
             EXPECT_EQ(std::ranges::count(answers.str(), '\n'), tool.answers) << answers.str();
-        } catch (const std::runtime_error&) {
-            // The tools' own failures are runtime errors that say why; anything else escapes and fails the test. A game
-            // that ends on a table names it in its log.
+        } catch (const std::runtime_error& error) {
+            // Anything else escapes and fails the test, and so does a tool that loses its way among the controls.
+            EXPECT_THAT(error.what(),
+                        AnyOf(HasSubstr("There is no stage"), HasSubstr("No battle is running"),
+                              HasSubstr("lost every time"), HasSubstr("left the battle"), HasSubstr("The game quit")));
+            // A game that ends on a table names it in its log.
             if (Application::exitCode()) EXPECT_THAT(errors, Contains(HasSubstr(GetParam().table)));
         }
     }
