@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <ranges>
@@ -73,6 +74,7 @@ const std::vector<Damage> damages{
     {"StageWithoutWaves", "Wave", [](Json& rows) { DropWhere(rows, "stageId", 0); }},
     {"StageEmpty", "Stage", [](Json& rows) { rows.clear(); }},
     {"StageWithoutKeys", "Stage", [](Json& rows) { DropMember(rows, "keyIndex"); }},
+    {"StageOfEndlessCost", "Stage", [](Json& rows) { SetEvery(rows, "cost", INT_MAX); }},
     {"LevelWithoutThePlayersLevel", "Level", [](Json& rows) { rows.erase(rows.begin(), rows.begin() + 2); }},
     {"EtcDataEmpty", "EtcData", [](Json& rows) { rows.clear(); }},
     {"EtcDataOfHalfTheValues", "EtcData", [](Json& rows) { KeepFirst(rows, rows.size() / 2); }},
@@ -125,9 +127,9 @@ TEST_P(DamagedTablesToolsTest, TheBotTrialAndCareerAnswerOrFailWithAReason) {
             EXPECT_EQ(std::ranges::count(answers.str(), '\n'), tool.answers) << answers.str();
         } catch (const std::runtime_error& error) {
             // Anything else escapes and fails the test, and so does a tool that loses its way among the controls.
-            EXPECT_THAT(error.what(),
-                        AnyOf(HasSubstr("There is no stage"), HasSubstr("No battle is running"),
-                              HasSubstr("lost every time"), HasSubstr("left the battle"), HasSubstr("The game quit")));
+            EXPECT_THAT(error.what(), AnyOf(HasSubstr("There is no stage"), HasSubstr("No battle is running"),
+                                            HasSubstr("lost every time"), HasSubstr("more than ever comes back"),
+                                            HasSubstr("left the battle"), HasSubstr("The game quit")));
             // A game that ends on a table names it in its log.
             if (Application::exitCode()) EXPECT_THAT(errors, Contains(HasSubstr(GetParam().table)));
         }

@@ -75,8 +75,12 @@ Json Career::ClearNextStage() {
 
 void Career::WaitForEnergy(int cost) {
     const int lacking = cost - UserPlayModel::main().energy;
-    if (lacking > 0) _game.MoveClock(lacking * UserPlayModel::energyRevcoverTick);
+    // Seconds, which a damaged cost can make too many for an int.
+    if (lacking > 0) _game.MoveClock(static_cast<double>(lacking) * UserPlayModel::energyRevcoverTick);
     Complete(_game, UserPlayController::UpdateStamina());
+    if (UserPlayModel::main().energy < cost) {
+        throw std::runtime_error(Format("A try costs {0} energy, more than ever comes back", cost));
+    }
 }
 
 }  // namespace crystalhold
