@@ -86,8 +86,9 @@ void Bot::ChooseCard(const StageManager& stage) {
     const LevelUpUI& panel = stage.ui->levelUpUI();
     std::string best;
     float bestValue = -1;
+    // Damaged tables can make every value negative, or not a number, and a choice is still owed.
     const auto consider = [&](const GameObject& control, float value) {
-        if (value <= bestValue) return;
+        if (!best.empty() && !(value > bestValue)) return;
         best = control.name();
         bestValue = value;
     };
@@ -112,8 +113,10 @@ bool Bot::PlaceWaitingTower(const StageManager& stage) {
         const int towerId = items[slot].towerId;
         if (items[slot].num <= 0 || _unplaceable.contains(towerId)) continue;
 
-        const TowerModel& tower = *stage.player().GetTowerModel(towerId);
-        const std::optional<Vec2i> spot = BestSpot(stage, tower);
+        // The game cannot build a tower that is missing from the deck or from the tables either.
+        const std::shared_ptr<TowerModel> tower = stage.player().GetTowerModel(towerId);
+        const std::optional<Vec2i> spot =
+            tower != nullptr && tower->data() != nullptr ? BestSpot(stage, *tower) : std::nullopt;
         if (!spot) {
             _unplaceable.insert(towerId);
             continue;
@@ -123,7 +126,7 @@ bool Bot::PlaceWaitingTower(const StageManager& stage) {
         LetGo();
         const std::optional<ControlReport> control = FindControl(fmt::format("Inventory{}", slot));
         if (!control || !control->tapPoint) return false;
-        _simulation.Drag(*control->tapPoint, FingerFor(*stage.mapMgr, *spot, tower.data()->size()));
+        _simulation.Drag(*control->tapPoint, FingerFor(*stage.mapMgr, *spot, tower->data()->size()));
         return true;
     }
     return false;

@@ -26,8 +26,11 @@ constexpr float firstOfKindValue = 200;
 /// Of an upgrade that only helps to survive.
 constexpr float safetyValue = 5;
 
+/// 0 for a tower that is not in the deck.
 float UpgradedPower(const BattlePlayer& player, int towerId) {
-    return PowerOf(*player.GetTowerModel(towerId)) * (1 + player.GetTowerAttackBonusRate(towerId)) *
+    const std::shared_ptr<TowerModel> tower = player.GetTowerModel(towerId);
+    if (tower == nullptr) return 0;
+    return PowerOf(*tower) * (1 + player.GetTowerAttackBonusRate(towerId)) *
            (1 + player.GetTowerAttackSpeedBonusRate(towerId));
 }
 

@@ -57,8 +57,11 @@ bool TowerRole::Covers(const TowerStaticData& data, Vec2 offset) const {
 }
 
 float PowerOf(const TowerModel& tower) {
+    // A tower that the tables no longer have cannot be built, so it is worth nothing.
+    const TowerStaticData* data = tower.data();
+    if (data == nullptr) return 0;
     const float attacksPerSecond = tower.attackSpeed() > 0 ? tower.attackSpeed() : supportedPower;
-    return tower.attack() * attacksPerSecond * TowerRole::Of(*tower.data()).victims;
+    return tower.attack() * attacksPerSecond * TowerRole::Of(*data).victims;
 }
 
 }  // namespace crystalhold

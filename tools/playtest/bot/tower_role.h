@@ -30,7 +30,7 @@ struct TowerRole {
     bool Covers(const TowerStaticData& data, Vec2 offset) const;
 };
 
-/// Roughly the damage that one such tower deals in a second, without upgrades.
+/// Roughly the damage that one such tower deals in a second, without upgrades; 0 for one that the tables lack.
 float PowerOf(const TowerModel& tower);
 
 }  // namespace crystalhold

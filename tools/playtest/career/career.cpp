@@ -27,8 +27,11 @@ Json ReportLoadout(const UserPlayModel& user) {
                 {"talents", user.talents.size()},
                 {"towersOwned", user.towerList.size()}};
     for (const int towerId : user.character.towers) {
-        const TowerModel& tower = *user.GetTowerById(towerId);
-        report["deck"][tower.data()->resource] = tower.level;
+        const auto tower = user.GetTowerById(towerId);
+        // A tower that the tables lack is known by its id alone.
+        const TowerStaticData* data = tower != nullptr ? tower->data() : nullptr;
+        report["deck"][data != nullptr ? data->resource : Format("{0}", towerId)] =
+            tower != nullptr ? Json(tower->level) : Json();
     }
     return report;
 }
@@ -72,8 +75,12 @@ Json Career::ClearNextStage() {
 
 void Career::WaitForEnergy(int cost) {
     const int lacking = cost - UserPlayModel::main().energy;
-    if (lacking > 0) _game.MoveClock(lacking * UserPlayModel::energyRevcoverTick);
+    // Seconds, which a damaged cost can make too many for an int.
+    if (lacking > 0) _game.MoveClock(static_cast<double>(lacking) * UserPlayModel::energyRevcoverTick);
     Complete(_game, UserPlayController::UpdateStamina());
+    if (UserPlayModel::main().energy < cost) {
+        throw std::runtime_error(Format("A try costs {0} energy, more than ever comes back", cost));
+    }
 }
 
 }  // namespace crystalhold

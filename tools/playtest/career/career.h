@@ -18,8 +18,8 @@ public:
 
     static int nextStage();
 
-    /// Answers the stage's row of the report. Throws std::runtime_error when there is no such stage, or when the tries
-    /// run out.
+    /// Answers the stage's row of the report. Throws std::runtime_error when there is no such stage, when a try costs
+    /// more energy than comes back, or when the tries run out.
     Json ClearNextStage();
 
 private:

@@ -76,9 +76,10 @@ std::vector<Improvement> Improvements() {
     const UserPlayModel& user = User();
     std::vector<Improvement> all;
     for (const int towerId : user.character.towers) {
-        const TowerModel& tower = *user.GetTowerById(towerId);
-        const TowerGradeStaticData* step = tables.GetTowerGradeData(tower.rarity(), tower.level);
-        if (step == nullptr || step->requireCard > tower.cardCount) continue;
+        const auto tower = user.GetTowerById(towerId);
+        if (tower == nullptr) continue;
+        const TowerGradeStaticData* step = tables.GetTowerGradeData(tower->rarity(), tower->level);
+        if (step == nullptr || step->requireCard > tower->cardCount) continue;
         all.push_back(
             {step->cost, step->cost / talentsPerTowerLevel, std::bind_front(TowerController::LevelUpTower, towerId)});
     }

@@ -8,6 +8,7 @@
 
 #include "battle/model/battle_player.h"
 #include "battle/model/battle_stage.h"
+#include "battle/screen/battle_ui_root.h"
 #include "battle/stage/character_manager.h"
 #include "battle/stage/enemy_manager.h"
 #include "battle/stage/stage_manager.h"
@@ -16,7 +17,9 @@
 #include "battle/units/hero/character_unit.h"
 #include "battle/units/nexus_unit.h"
 #include "engine/core/time.h"
+#include "engine/text/format.h"
 #include "foundation/startup/game_manager.h"
+#include "foundation/tables/static_data_manager.h"
 #include "playtest/career/damage_meter.h"
 #include "playtest/game_driver.h"
 
@@ -63,6 +66,17 @@ double Rounded(double value) {
     return std::round(value * 100) / 100;
 }
 
+/// Runs frames until the battle that is being loaded has begun: its first choice can be taken, or it had none to offer.
+Handle<StageManager> WaitForBattle(GameDriver& game) {
+    const auto hasBegun = [] {
+        const StageManager* stage = StageManager::instance();
+        if (stage == nullptr) return false;
+        return GameDriver::CanTap("Card0") || (stage->isPlaying() && !stage->ui->levelUpUI().isOpened());
+    };
+    if (!game.RunUntil(hasBegun)) throw std::runtime_error("The battle did not begin");
+    return StageManager::instance();
+}
+
 }  // namespace
 
 Json Trial::ToJson() const {
@@ -80,19 +94,20 @@ Json Trial::ToJson() const {
 }
 
 Trial PlayBattle(GameDriver& game, Bot::Effort effort) {
-    game.WaitFor("Card0");
-    StageManager& stage = *StageManager::instance();
-    const DamageMeter meter(stage);
-    const auto& observer = stage.object().Add<Observer>();
+    const Handle<StageManager> stage = WaitForBattle(game);
+    const DamageMeter meter(*stage);
+    const auto& observer = stage->object().Add<Observer>();
 
     Bot(game, effort).Play(battleTimeLimit);
-    if (stage.isPlaying()) throw std::runtime_error("The battle does not end");
+    // The game leaves a battle that its tables cannot go on with, and the observer goes with it.
+    if (stage == nullptr) throw std::runtime_error("The game left the battle before its end");
+    if (stage->isPlaying()) throw std::runtime_error("The battle does not end");
 
     Trial trial = observer.trial;
-    trial.won = stage.stage().state == StageState::End_win;
-    trial.wave = stage.stage().waveDisplay();
-    trial.battleLevel = stage.player().characterLevel();
-    trial.fighters = Fighters(stage, meter);
+    trial.won = stage->stage().state == StageState::End_win;
+    trial.wave = stage->stage().waveDisplay();
+    trial.battleLevel = stage->player().characterLevel();
+    trial.fighters = Fighters(*stage, meter);
 
     game.Tap("BackToLobby");
     game.WaitForLobby();
@@ -101,6 +116,10 @@ Trial PlayBattle(GameDriver& game, Bot::Effort effort) {
 
 Trial TryStage(GameDriver& game, int stageId, Bot::Effort effort) {
     game.WaitForLobby();
+    // The game would leave at once the battle of a stage that the tables lack.
+    if (StaticDataManager::instance().GetStageData(stageId) == nullptr) {
+        throw std::runtime_error(Format("There is no stage {0}", stageId));
+    }
     StageManager::SetSelectedStageId(stageId);
     GameManager::LoadBattleScene();
     return PlayBattle(game, effort);
