@@ -9,8 +9,8 @@
 #include "battle/units/unit_targetter.h"
 #include "battle/units/utils.h"
 #include "engine/core/time.h"
-#include "foundation/audio/audio_manager.h"
 #include "engine/text/format.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/tables/content_fault.h"
 #include "foundation/tables/static_data_manager.h"
 

@@ -35,7 +35,8 @@ void CharacterUnit::Initialize(StageManager& stageMgr) {
     bufList.SetStageManager(stageMgr);
     unitRenderer->Initialize();
     const std::string skin = weapon() != nullptr ? weapon()->resource() : "Weapon1";
-    if (!unitRenderer->SetWeapon(skin) && weapon() != nullptr) ReportMissingTemplate("Equip", weaponRow(), "Weapon/" + skin);
+    if (!unitRenderer->SetWeapon(skin) && weapon() != nullptr)
+        ReportMissingTemplate("Equip", weaponRow(), "Weapon/" + skin);
 
     const CharacterStatStaticData* row = StaticDataManager::instance().GetCharacterStat();
     if (row == nullptr) {

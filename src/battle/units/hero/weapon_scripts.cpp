@@ -5,8 +5,8 @@
 #include "battle/units/hero/character_unit.h"
 #include "battle/units/monster_unit.h"
 #include "battle/units/utils.h"
-#include "foundation/audio/audio_manager.h"
 #include "engine/text/format.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/tables/content_fault.h"
 #include "foundation/tables/static_data_manager.h"
 
