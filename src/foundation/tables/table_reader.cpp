@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/platform/application.h"
 #include "engine/text/strings.h"
@@ -89,8 +87,7 @@ const Json* FindColumn(const Json& row, std::string_view name) {
 }
 
 void QuitForBrokenTable(const TableError& error) {
-    Log::Exception(error);
-    Application::Quit(EXIT_FAILURE);
+    Application::Fail(error.what());
 }
 
 }  // namespace crystalhold
