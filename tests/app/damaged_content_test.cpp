@@ -7,6 +7,7 @@
 #include "battle/model/battle_stage.h"
 #include "battle/stage/stage_manager.h"
 #include "engine/io/resources.h"
+#include "engine/platform/application.h"
 #include "engine/text/json.h"
 #include "foundation/startup/game_manager.h"
 #include "support/game_test.h"
@@ -14,12 +15,17 @@
 namespace crystalhold {
 namespace {
 
+using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 
-Json ShippedTable(std::string_view name) {
+std::string ReadFile(const std::filesystem::path& file) {
     std::ostringstream text;
-    text << std::ifstream(Resources::DefaultFolder() / "StaticData" / (std::string(name) + ".json")).rdbuf();
-    return ParseJson(text.str());
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+Json ShippedTable(std::string_view name) {
+    return ParseJson(ReadFile(Resources::DefaultFolder() / "StaticData" / (std::string(name) + ".json")));
 }
 
 Json& RowOf(Json& table, int keyIndex) {
@@ -30,6 +36,32 @@ Json& RowOf(Json& table, int keyIndex) {
 }
 
 using DamagedContentTest = GameTest;
+
+TEST_F(DamagedContentTest, AnAssetThatCannotBeReadIsNamedInItsError) {
+    // Each kind of file that the game reads, with its first half gone: no header, no opening bracket.
+    for (const std::string path :
+         {"StaticData/Monster.json", "StaticData/Localize/Localize_3.json", "settings.json", "Version3/atlas.json",
+          "Version3/ui0.png", "Fonts/Latin.ttf", "Version3/Music/outgame.wav"}) {
+        SCOPED_TRACE(path);
+        const std::string baked = ReadFile(Resources::DefaultFolder() / path);
+        assetFolder.Write(path, baked.substr(baked.size() / 2));
+        errors.clear();
+
+        // A file read at the start ends it with an exception; the others end the game, or are logged, when first used.
+        std::string told;
+        try {
+            GameDriver& driver = LaunchToTitle();
+            driver.RunUntil([this] { return Application::exitCode() || !errors.empty(); });
+            if (errors.empty()) driver.Screenshot();
+        } catch (const std::exception& error) {
+            told = error.what();
+        }
+        if (!errors.empty()) told = errors.front();
+        EXPECT_THAT(told, HasSubstr((assetFolder.path() / path).string() + ": "));
+
+        std::filesystem::remove(assetFolder.path() / path);
+    }
+}
 
 TEST_F(DamagedContentTest, EachRowThatNamesWhatDoesNotExistIsToldOnceAndTheBattleGoesOn) {
     // The first stage's first wave brings the slime, whose art is gone, an archer that shoots a missile that is not

@@ -31,7 +31,9 @@ double SecondsOf(const std::filesystem::path& file) {
 
 int SilentAudio::Play(const AudioClip& clip, float volume, bool loop) {
     std::erase_if(_endTimes, [](const auto& voice) { return voice.second <= Time::realTime(); });
-    _endTimes[++_lastVoice] = loop ? std::numeric_limits<double>::infinity() : Time::realTime() + LengthOf(clip);
+    // Measured for a loop too, which the real device decodes all the same.
+    const double length = LengthOf(clip);
+    _endTimes[++_lastVoice] = loop ? std::numeric_limits<double>::infinity() : Time::realTime() + length;
     onPlay.Raise(clip, volume);
     return _lastVoice;
 }
