@@ -35,7 +35,7 @@ void CharacterUnit::Initialize(StageManager& stageMgr) {
     bufList.SetStageManager(stageMgr);
     unitRenderer->Initialize();
     const std::string skin = weapon() != nullptr ? weapon()->resource() : "Weapon1";
-    if (!unitRenderer->SetWeapon(skin) && weapon() != nullptr)
+    if (!unitRenderer->SetWeapon(skin) && weaponRow() != -1)
         ReportMissingTemplate("Equip", weaponRow(), "Weapon/" + skin);
 
     const CharacterStatStaticData* row = StaticDataManager::instance().GetCharacterStat();
@@ -95,7 +95,8 @@ int CharacterUnit::weaponMissile() const {
 }
 
 int CharacterUnit::weaponRow() const {
-    return weapon() != nullptr ? weapon()->data()->keyIndex : -1;
+    const EquipStaticData* row = weapon() != nullptr ? weapon()->data() : nullptr;
+    return row != nullptr ? row->keyIndex : -1;
 }
 
 int CharacterUnit::attack() const {

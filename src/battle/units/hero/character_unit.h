@@ -45,7 +45,7 @@ public:
     float attackSpeedBase() const;
     float weaponRange() const;  ///< Table units.
     int weaponMissile() const;
-    int weaponRow() const;  ///< The `keyIndex` of its row in the table Equip.
+    int weaponRow() const;  ///< The `keyIndex` of its row in the table Equip; -1 too for an item that it lacks.
 
     float moveSpeedBase() const { return _moveSpeedBase; }
     int hpRegenBase() const { return _hpRegenBase; }
