@@ -73,11 +73,14 @@ const Atlas& AtlasOf(std::string_view path) {
     const std::string name(path.substr(0, path.find('/')));
     const auto [place, isNew] = RunScoped<SpriteLibrary>().atlases.try_emplace(name);
     Atlas& atlas = place->second;
-    const auto asset = isNew ? Resources::FindText(name + "/atlas") : std::nullopt;
-    if (!asset) return atlas;
+    if (!isNew) return atlas;
 
+    std::optional<TextAsset> asset;
     try {
-        ReadAtlas(ParseJson(asset->text), name, atlas);
+        asset = Resources::FindText(name + "/atlas");
+        if (asset) ReadAtlas(ParseJson(asset->text), name, atlas);
+    } catch (const ResourceError& error) {
+        ThrowDamagedArt(error);
     } catch (const JsonError& error) {
         ThrowDamagedArt({asset->file, error.what()});
     } catch (const Json::exception&) {
