@@ -1,5 +1,8 @@
 #include <cstdio>
+#include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -16,13 +19,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int RunFrames(Engine& engine, SdlPlatform& platform) {
+/// The window's title, and that of the box that tells why the game has ended.
+constexpr std::string_view gameName = "Crystalhold";
+
+/// How a run ended: its exit code and, when the game failed, the reason that it gave, which was logged already.
+struct Ending {
+    int exitCode = 0;
+    std::optional<std::string> failure;
+};
+
+Ending RunFrames(Engine& engine, SdlPlatform& platform) {
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     while (true) {
         const Clock::time_point now = Clock::now();
         engine.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-        if (const auto exitCode = Application::exitCode()) return *exitCode;
+        if (const auto exitCode = Application::exitCode()) return {*exitCode, Application::failure()};
         if (platform.isVisible()) platform.renderDevice().Present(engine.Draw());
 
         // A late frame moves the schedule on instead of hurrying the next ones.
@@ -32,14 +44,32 @@ int RunFrames(Engine& engine, SdlPlatform& platform) {
     }
 }
 
-int Play(GameOptions options) {
-    SdlPlatform platform("Crystalhold");
+Ending Run(GameOptions options) {
+    SdlPlatform platform(std::string{gameName});
     if (options.dataDir.empty()) options.dataDir = SdlPlatform::UserDataFolder("crystalhold");
 
     Engine engine(platform, {.version = std::string(GameVersion()), .seed = std::random_device()()});
     StartGame(options);
     if (const Sprite* icon = AssetLoader::LoadSprite("Ui/WindowIcon")) platform.SetIcon(icon->ToBitmap());
     return RunFrames(engine, platform);
+}
+
+/// A player who started the game from a desktop sees no standard error, so a failure is also told in a box. The window
+/// has closed by then, an error on the way out of it included, and the box is all that is left on the screen.
+void ShowFailure(const std::string& reason) {
+    SdlPlatform::ShowError(std::string{gameName}, reason);
+}
+
+int Play(const GameOptions& options) {
+    try {
+        const Ending ending = Run(options);
+        if (ending.failure) ShowFailure(*ending.failure);
+        return ending.exitCode;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "crystalhold: %s\n", error.what());
+        ShowFailure(error.what());
+        return 1;
+    }
 }
 
 }  // namespace
@@ -57,10 +87,5 @@ int main(int argc, char** argv) {
     app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        return crystalhold::Play(options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "crystalhold: %s\n", error.what());
-        return 1;
-    }
+    return crystalhold::Play(options);
 }

@@ -92,7 +92,7 @@ TEST_F(LocalisationTest, ABrokenTableEndsTheGame) {
     WriteTable("Localize_2", R"({"key":"a","en":5})");
     StartIn(SystemLanguage::English);
 
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("Localize_2: row 0: en")));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Localize/Localize_2.json: row 0: en")));
     EXPECT_EQ(Application::exitCode(), 1);
     EXPECT_EQ(LocalizeDataManager::GetLocalizeString("a"), "");
 }

@@ -159,7 +159,7 @@ TEST_F(TablesTest, ARowThatAsksForMoreThanMemoryHoldsIsReported) {
 TEST_F(TablesTest, AnyWrongValueInAShippedRowIsLoadedOrReported) {
     std::map<std::string, Json> firstRows;
     tables.LoadAllFrom([&firstRows](std::string_view name) {
-        const std::string text = LoadTableText("StaticData/" + std::string(name));
+        const std::string text = LoadTableText("StaticData/" + std::string(name)).text;
         firstRows[std::string(name)] = ParseJson(text)["data"][0];
         return text;
     });

@@ -6,6 +6,7 @@
 #include "engine/math/scalar.h"
 #include "engine/text/format.h"
 #include "foundation/helpers/random_util.h"
+#include "foundation/tables/content_fault.h"
 #include "foundation/tables/static_data_manager.h"
 
 namespace crystalhold {
@@ -47,8 +48,12 @@ bool BattleWave::InitWave(int order) {
     waveOrder = order;
     monsterList.clear();
     for (const int monsterId : {data->monster1Id, data->monster2Id, data->monster3Id}) {
-        const MonsterStatStaticData* kind = monsterId != -1 ? tables.GetMonsterData(monsterId) : nullptr;
-        if (kind != nullptr) monsterList.push_back(kind);
+        if (monsterId == -1) continue;
+        if (const MonsterStatStaticData* kind = tables.GetMonsterData(monsterId)) {
+            monsterList.push_back(kind);
+        } else {
+            ReportMissing("Wave", data->keyIndex, Format("the monster {0}", monsterId));
+        }
     }
     return true;
 }
@@ -99,7 +104,7 @@ std::vector<int> BattleStage::SelectMosnters() const {
         if (kind->score > 0) {
             kinds.push_back(kind);
         } else {
-            Log::Error(Format("monster {0} has no score", kind->keyIndex));
+            Log::ErrorOnce(Format("monster {0} has no score", kind->keyIndex));
         }
     }
 

@@ -8,6 +8,7 @@
 #include "battle/units/monster_unit.h"
 #include "engine/core/log.h"
 #include "foundation/helpers/random_util.h"
+#include "foundation/tables/content_fault.h"
 #include "foundation/tables/static_data_manager.h"
 
 namespace crystalhold {
@@ -22,7 +23,11 @@ MonsterUnit* EnemyManager::CreateEnemy(int monsterId, int waveOrder, int scorePe
                                        float speedRate, bool withTeleport) {
     const MonsterStatStaticData* row = StaticDataManager::instance().GetMonsterData(monsterId);
     if (row == nullptr) {
-        Log::Error(fmt::format("monster not found {}", monsterId));
+        Log::ErrorOnce(fmt::format("monster not found {}", monsterId));
+        return nullptr;
+    }
+    if (const std::string art = "Monster/" + row->resource; !AssetLoader::HasTemplate(art)) {
+        ReportMissingTemplate("Monster", row->keyIndex, art);
         return nullptr;
     }
 

@@ -23,6 +23,7 @@ class MonsterUnit;
 class TowerControlManager;
 class TowerManager;
 class UserPlayModel;
+struct WaveStaticData;
 struct BattleTowerItem;
 
 enum class GameSpeed { Normal, Fast };
@@ -162,6 +163,8 @@ private:
 
     void Progress(float deltaTime);
     void RunSpawnTick();
+    /// None when the wave's row names a monster that the tables lack.
+    void SpawnBosses(const WaveStaticData& row, int monsterId, int count);
     MonsterUnit* CreateWaveMonster(int monsterId, float hpRate) const;
 
     Task<> IeAddExpDelay(int exp, float delay);

@@ -8,6 +8,7 @@
 #include "battle/stage/stage_manager.h"
 #include "battle/units/monster_unit.h"
 #include "engine/core/log.h"
+#include "foundation/tables/content_fault.h"
 #include "foundation/tables/static_data_manager.h"
 
 namespace crystalhold {
@@ -76,10 +77,18 @@ void StageManager::RunSpawnTick() {
     const WaveStaticData& row = *_stage->wave.data;
     const int waveTime = _stage->wave.waveTime();
     if (ticks == waveTime && row.lastBoss > 0) {
-        for (int i = 0; i < row.lastNum; ++i) SpawnMonster(row.lastBoss);
+        SpawnBosses(row, row.lastBoss, row.lastNum);
     } else if (ticks == waveTime / 2 && row.midBoss > 0) {
-        for (int i = 0; i < row.midNum; ++i) SpawnMonster(row.midBoss);
+        SpawnBosses(row, row.midBoss, row.midNum);
     }
+}
+
+void StageManager::SpawnBosses(const WaveStaticData& row, int monsterId, int count) {
+    if (StaticDataManager::instance().GetMonsterData(monsterId) == nullptr) {
+        ReportMissing("Wave", row.keyIndex, fmt::format("the monster {}", monsterId));
+        return;
+    }
+    for (int i = 0; i < count; ++i) SpawnMonster(monsterId);
 }
 
 void StageManager::SpawnMonster() {
@@ -105,6 +114,10 @@ void StageManager::OnKillEnemy(MonsterUnit& enemy) {
 void StageManager::DeathSkill(const MonsterUnit& enemy) const {
     const MonsterStatStaticData& row = enemy.data();
     if (row.deathSkill != MonsterDeathSkill::Summon) return;
+    if (row.value2 > 0 && StaticDataManager::instance().GetMonsterData(row.value1) == nullptr) {
+        ReportMissing("Monster", row.keyIndex, fmt::format("the monster {}", row.value1));
+        return;
+    }
     for (int i = 0; i < row.value2; ++i) {
         if (MonsterUnit* summon = CreateWaveMonster(row.value1, _stage->hpBuff()))
             summon->Teleport(enemy.GetPosition());

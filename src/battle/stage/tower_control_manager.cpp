@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_tree.h"
+#include "foundation/tables/content_fault.h"
 
 namespace crystalhold {
 namespace {
@@ -79,8 +80,12 @@ void TowerControlManager::OnClickBuildConfirm() const {
 }
 
 void TowerControlManager::SetPreviewObject(const TowerStaticData* data) {
-    auto* loaded = data != nullptr ? AssetLoader::LoadTowerPreviewTemplate<Renderer>(data->resource) : nullptr;
-    if (loaded == nullptr) return;
+    if (data == nullptr) return;
+    auto* loaded = AssetLoader::LoadTowerPreviewTemplate<Renderer>(data->resource);
+    if (loaded == nullptr) {
+        ReportMissingTemplate("Tower", data->keyIndex, "Tower/Preview/" + data->resource + "TowerPreview");
+        return;
+    }
     RemovePreviewObject();
     _currentPreviewObject = &loaded->object();
 }

@@ -6,6 +6,7 @@
 #include "battle/stage/stage_manager.h"
 #include "battle/towers/tower_flipable.h"
 #include "foundation/record/user_play_model.h"
+#include "foundation/tables/content_fault.h"
 
 namespace crystalhold {
 
@@ -19,7 +20,10 @@ bool TowerManager::CreateTower(int towerId, Vec2i pos, bool isInven) {
 
     // Before the inventory is touched, so that a missing template costs the player no tower.
     auto* tower = AssetLoader::LoadTowerTemplate<Tower>(data->resource);
-    if (tower == nullptr) return false;
+    if (tower == nullptr) {
+        ReportMissingTemplate("Tower", data->keyIndex, "Tower/" + data->resource + "Tower");
+        return false;
+    }
 
     Place(*tower, isInven ? *player.RemoveFromInventory(towerId) : player.inventory.AddTowerNoInven(towerModel), pos);
     tower->isInven = isInven;

@@ -9,7 +9,9 @@
 #include "battle/units/unit_targetter.h"
 #include "battle/units/utils.h"
 #include "engine/core/time.h"
+#include "engine/text/format.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/tables/content_fault.h"
 #include "foundation/tables/static_data_manager.h"
 
 namespace crystalhold {
@@ -166,9 +168,15 @@ void MonsterUnit::Attack(UnitBase& target) {
 
 void MonsterUnit::Shoot(const UnitBase& target) {
     const MissileStaticData* missile = StaticDataManager::instance().GetMissileData(_data->missile);
-    if (missile == nullptr) return;
+    if (missile == nullptr) {
+        ReportMissing("Monster", _data->keyIndex, Format("the missile {0}", _data->missile));
+        return;
+    }
     auto* shot = _stageMgr->CreateProjectile<MonsterProjectile>(missile->resource);
-    if (shot == nullptr) return;
+    if (shot == nullptr) {
+        ReportMissingTemplate("Missile", missile->keyIndex, "Projectile/" + missile->resource);
+        return;
+    }
     shot->transform().SetPosition(GetPosition());
     shot->Initialize(Normalized(target.GetPosition() - GetPosition()), static_cast<float>(attack()),
                      missile->spd * Utils::distancePerUnit, shotReach);

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/core/cancellation.h"
@@ -13,6 +14,10 @@ Log::Sink currentSink;
 
 struct UnobservedErrors {
     int count = 0;
+};
+
+struct ToldErrors {
+    std::set<std::string, std::less<>> messages;
 };
 
 const char* NameOf(LogLevel level) {
@@ -37,6 +42,13 @@ void Log::Unobserved(const std::exception_ptr& error) {
         Error("Unobserved error of an unknown type");
     }
     ++RunScoped<UnobservedErrors>().count;
+}
+
+void Log::ErrorOnce(std::string_view message) {
+    auto& told = RunScoped<ToldErrors>().messages;
+    if (told.contains(message)) return;
+    told.emplace(message);
+    Error(message);
 }
 
 int Log::unobservedCount() {

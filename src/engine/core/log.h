@@ -18,6 +18,10 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Exception(const std::exception& error) { Error(error.what()); }
 
+    /// An error that the same cause would otherwise repeat in every frame, such as a fault of the content: logged the
+    /// first time that this very message is told in a run, and dropped afterwards.
+    static void ErrorOnce(std::string_view message);
+
     /// The one hook for errors that nobody is there to catch: those of component callbacks and of tasks that nobody
     /// awaits. They are logged and counted, and the game goes on. A cancellation is not an error.
     static void Unobserved(const std::exception_ptr& error);

@@ -24,6 +24,10 @@ GameObject* Prefabs::Instantiate(std::string_view path, GameObject* parent) {
     return &GameObject::Build(std::string(path.substr(path.rfind('/') + 1)), found->second, parent);
 }
 
+bool Prefabs::Exists(std::string_view path) {
+    return RunScoped<Catalogue>().builders.contains(path);
+}
+
 std::vector<std::string> Prefabs::Paths(std::string_view prefix) {
     std::vector<std::string> paths;
     for (const auto& [path, builder] : RunScoped<Catalogue>().builders) {

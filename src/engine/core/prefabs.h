@@ -17,6 +17,8 @@ public:
     /// A new object named after the last part of the path; null when nothing is registered there.
     static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
 
+    static bool Exists(std::string_view path);
+
     /// The `T` on the root of a new object; null, and no object, when the prefab is missing or has no `T`.
     template <class T>
     static T* Instantiate(std::string_view path, GameObject* parent = nullptr) {

@@ -1,5 +1,7 @@
 #include "engine/io/resources.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -33,14 +35,24 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view fileNa
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
-    const auto file = FindFile(std::string(path) + ".json");
+ResourceError Resources::Missing(std::string_view fileName) {
+    return {fileName, "it is missing from " + DefaultFolder().string()};
+}
+
+std::optional<TextAsset> Resources::FindText(std::string_view path) {
+    auto file = FindFile(std::string(path) + ".json");
     if (!file) return std::nullopt;
     std::ifstream stream(*file, std::ios::binary);
-    if (!stream) return std::nullopt;
+    if (!stream) throw ResourceError(*file, std::strerror(errno));
     std::ostringstream text;
     text << stream.rdbuf();
-    return std::move(text).str();
+    return TextAsset{.file = std::move(*file), .text = std::move(text).str()};
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    std::optional<TextAsset> asset = FindText(path);
+    if (!asset) return std::nullopt;
+    return std::move(asset->text);
 }
 
 }  // namespace crystalhold

@@ -1,7 +1,9 @@
 #include "engine/platform/application.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/core/run_scoped.h"
 
 namespace crystalhold {
@@ -12,6 +14,7 @@ struct ApplicationState {
     std::string version;
     int targetFrameRate = 30;
     std::optional<int> exitCode;
+    std::optional<std::string> failure;
 };
 
 ApplicationState& State() {
@@ -42,6 +45,17 @@ void Application::Quit(int exitCode) {
 
 std::optional<int> Application::exitCode() {
     return State().exitCode;
+}
+
+void Application::Fail(std::string reason) {
+    Log::Error(reason);
+    if (State().exitCode) return;
+    State().exitCode = EXIT_FAILURE;
+    State().failure = std::move(reason);
+}
+
+const std::optional<std::string>& Application::failure() {
+    return State().failure;
 }
 
 void Application::Begin(Platform& platform, std::string version) {

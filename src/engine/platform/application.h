@@ -24,6 +24,13 @@ public:
     static void Quit(int exitCode = 0);
     static std::optional<int> exitCode();
 
+    /// Ends the program after this frame as failed, for a reason that the player must be told: it is logged as an
+    /// error, and a desktop shows it in a message box as well. The first request decides, as with `Quit`.
+    static void Fail(std::string reason);
+
+    /// The reason given to `Fail`, when that request decided the exit code.
+    static const std::optional<std::string>& failure();
+
 private:
     friend class Engine;
     static void Begin(Platform& platform, std::string version);

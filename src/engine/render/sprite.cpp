@@ -9,6 +9,7 @@
 #include "engine/io/resources.h"
 #include "engine/platform/application.h"
 #include "engine/render/texture.h"
+#include "engine/text/json.h"
 
 namespace crystalhold {
 namespace {
@@ -27,16 +28,20 @@ struct SpriteLibrary {
     std::map<std::string, SpriteFrames, std::less<>> clips;
 };
 
+[[noreturn]] void ThrowDamagedArt(const ResourceError& error) {
+    throw std::runtime_error(std::string("Cannot load the art: ") + error.what());
+}
+
 Bitmap LoadPage(const std::string& fileName) {
     const auto file = Resources::FindFile(fileName);
-    if (!file) throw std::runtime_error("The asset " + fileName + " is missing");
+    if (!file) ThrowDamagedArt(Resources::Missing(fileName));
     Bitmap page = Bitmap::LoadPng(*file);
     if (Screen::size().y <= smallScreenHeight) return page.Halved();
     return page;
 }
 
 /// The atlas measures in texels from the top left.
-Sprite ReadSprite(const nlohmann::json& entry, const Atlas& atlas) {
+Sprite ReadSprite(const Json& entry, const Atlas& atlas) {
     const Texture& page = atlas.pages.at(entry.at("page"));
     const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
     const auto [pivotX, pivotY] = entry.at("pivot").get<std::array<float, 2>>();
@@ -53,14 +58,7 @@ Sprite ReadSprite(const nlohmann::json& entry, const Atlas& atlas) {
             .border = {left / density, bottom / density, right / density, top / density}};
 }
 
-const Atlas& AtlasOf(std::string_view path) {
-    const std::string name(path.substr(0, path.find('/')));
-    const auto [place, isNew] = RunScoped<SpriteLibrary>().atlases.try_emplace(name);
-    Atlas& atlas = place->second;
-    const auto text = isNew ? Resources::LoadText(name + "/atlas") : std::nullopt;
-    if (!text) return atlas;
-
-    const auto index = nlohmann::json::parse(*text);
+void ReadAtlas(const Json& index, const std::string& name, Atlas& atlas) {
     for (const auto& page : index.at("pages")) {
         const auto [width, height] = page.at("size").get<std::array<int, 2>>();
         const std::string fileName = name + "/" + page.at("file").get<std::string>();
@@ -68,6 +66,28 @@ const Atlas& AtlasOf(std::string_view path) {
     }
     for (const auto& [key, entry] : index.at("sprites").items()) {
         atlas.sprites.emplace(name + "/" + key, ReadSprite(entry, atlas));
+    }
+}
+
+const Atlas& AtlasOf(std::string_view path) {
+    const std::string name(path.substr(0, path.find('/')));
+    const auto [place, isNew] = RunScoped<SpriteLibrary>().atlases.try_emplace(name);
+    Atlas& atlas = place->second;
+    if (!isNew) return atlas;
+
+    std::optional<TextAsset> asset;
+    try {
+        asset = Resources::FindText(name + "/atlas");
+        if (asset) ReadAtlas(ParseJson(asset->text), name, atlas);
+    } catch (const ResourceError& error) {
+        ThrowDamagedArt(error);
+    } catch (const JsonError& error) {
+        ThrowDamagedArt({asset->file, error.what()});
+    } catch (const Json::exception&) {
+        // The library's own words name its internals, not the file's.
+        ThrowDamagedArt({asset->file, "it does not hold the pages and sprites of an atlas"});
+    } catch (const std::out_of_range&) {
+        ThrowDamagedArt({asset->file, "a sprite lies on a page that it does not list"});
     }
     return atlas;
 }

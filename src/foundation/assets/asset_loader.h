@@ -44,6 +44,9 @@ public:
     static const Sprite* LoadTalentSlotImage(TalentType type, TalentOpenType optionType);
     static const Sprite* LoadTitleLogo();
 
+    /// Whether the current art version has the template at `path`, such as "Monster/Slime".
+    static bool HasTemplate(std::string_view path) { return Prefabs::Exists(PathOf(path)); }
+
     // Each makes a new object and answers the `T` on its root. Every art version must have these three, so a missing
     // one throws `std::runtime_error`.
 

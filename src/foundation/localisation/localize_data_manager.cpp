@@ -15,11 +15,9 @@ constexpr std::string_view languageKey = "UserLanguage";
 
 LocalizeKeyDataList LoadKeyTable(const std::string& name) {
     LocalizeKeyDataList table;
-    try {
-        table.data = ReadTable<LocalizeKeyData>(LoadTableText("StaticData/Localize/" + name));
-    } catch (const std::runtime_error& error) {
-        throw TableError(name, error.what());
-    }
+    ReadTableText(
+        name, [&name] { return LoadTableText("StaticData/Localize/" + name); },
+        [&table](const std::string& text) { table.data = ReadTable<LocalizeKeyData>(text); });
     table.SettingDictionary();
     return table;
 }

@@ -30,12 +30,16 @@ Settings& Settings::current() {
 }
 
 Settings Settings::Load() {
-    const auto text = Resources::LoadText("settings");
-    if (!text) throw std::runtime_error("settings.json is missing from " + Resources::DefaultFolder().string());
     try {
-        return Read(ParseJson(*text));
-    } catch (const JsonError& error) {
-        throw std::runtime_error(std::string("settings.json is malformed: ") + error.what());
+        const std::optional<TextAsset> asset = Resources::FindText("settings");
+        if (!asset) throw Resources::Missing("settings.json");
+        try {
+            return Read(ParseJson(asset->text));
+        } catch (const JsonError& error) {
+            throw ResourceError(asset->file, error.what());
+        }
+    } catch (const ResourceError& error) {
+        throw std::runtime_error(std::string("Cannot load the settings: ") + error.what());
     }
 }
 

@@ -16,14 +16,14 @@
 namespace crystalhold {
 namespace {
 
-std::string ShippedText(std::string_view name) {
+TableText ShippedText(std::string_view name) {
     return LoadTableText("StaticData/" + std::string(name));
 }
 
 Task<> LoadFromSheet() {
     RuntimeSheetLoader::Tables tables = co_await RuntimeSheetLoader::LoadAsync();
     StaticDataManager::instance().LoadAllFrom([&tables](std::string_view name) {
-        if (const auto table = tables.find(name); table != tables.end()) return table->second;
+        if (const auto table = tables.find(name); table != tables.end()) return TableText(table->second);
         if (name == "Level") return ShippedText(name);
         throw std::runtime_error("no tab of the spreadsheet holds it");
     });
@@ -88,13 +88,9 @@ void StaticDataManager::LoadAll() {
     }
 }
 
-void StaticDataManager::LoadAllFrom(const std::function<std::string(std::string_view name)>& textOf) {
+void StaticDataManager::LoadAllFrom(const std::function<TableText(std::string_view name)>& textOf) {
     const auto load = [&](auto& list, std::string_view name) {
-        try {
-            Load(list, textOf(name));
-        } catch (const std::runtime_error& error) {
-            throw TableError(name, error.what());
-        }
+        ReadTableText(name, [&] { return textOf(name); }, [&](const std::string& text) { Load(list, text); });
     };
     load(_levelData, "Level");
     load(_towerData, "Tower");

@@ -10,6 +10,7 @@
 #include "engine/core/task.h"
 #include "foundation/helpers/singleton.h"
 #include "foundation/tables/static_data_lists.h"
+#include "foundation/tables/table_error.h"
 
 namespace crystalhold {
 
@@ -22,7 +23,7 @@ public:
 
     /// Loads every table from the text that `textOf` gives for its name. Stops at the first that is missing or
     /// malformed with a `TableError`, and then leaves `loaded` as it was.
-    void LoadAllFrom(const std::function<std::string(std::string_view name)>& textOf);
+    void LoadAllFrom(const std::function<TableText(std::string_view name)>& textOf);
 
     /// Loads the tables from the designers' spreadsheet instead, in the background. It has no tab for "Level", which
     /// comes from the shipped asset. A failure goes to `Log::Unobserved`.

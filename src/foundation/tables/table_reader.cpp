@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/platform/application.h"
 #include "engine/text/strings.h"
@@ -51,10 +49,21 @@ void from_json(const Json& json, UpgradeAbilityType& ability) {
     ability = static_cast<UpgradeAbilityType>(number);
 }
 
-std::string LoadTableText(std::string_view path) {
-    std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) throw std::runtime_error(fmt::format("the asset {} is missing", path));
-    return std::move(*text);
+TableText LoadTableText(std::string_view path) {
+    std::optional<TextAsset> asset = Resources::FindText(path);
+    if (!asset) throw Resources::Missing(std::string(path) + ".json");
+    return {std::move(asset->text), std::move(asset->file)};
+}
+
+void ReadTableText(std::string_view name, const std::function<TableText()>& fetch,
+                   const std::function<void(const std::string& text)>& read) {
+    std::optional<TableText> table;
+    try {
+        table = fetch();
+        read(table->text);
+    } catch (const std::runtime_error& error) {
+        throw TableError(name, table ? table->file : std::filesystem::path(), error.what());
+    }
 }
 
 void ForEachTableRow(std::string_view text, const std::function<void(const Json&)>& visit) {
@@ -78,8 +87,7 @@ const Json* FindColumn(const Json& row, std::string_view name) {
 }
 
 void QuitForBrokenTable(const TableError& error) {
-    Log::Exception(error);
-    Application::Quit(EXIT_FAILURE);
+    Application::Fail(error.what());
 }
 
 }  // namespace crystalhold

@@ -14,8 +14,13 @@ namespace crystalhold {
 /// By its number, or by its name as the spreadsheet has it.
 void from_json(const Json& json, UpgradeAbilityType& ability);
 
-/// The text asset at a resource path. Throws `std::runtime_error` when there is none.
-std::string LoadTableText(std::string_view path);
+/// The text asset at a resource path. Throws `ResourceError` when it is missing or cannot be read.
+TableText LoadTableText(std::string_view path);
+
+/// Reads the table `name` from the text that `fetch` gives. Whatever either throws comes out as a `TableError` that
+/// names the table and, once its text is found, the file that holds it.
+void ReadTableText(std::string_view name, const std::function<TableText()>& fetch,
+                   const std::function<void(const std::string& text)>& read);
 
 /// Visits the records of a table's text, which is {"data":[record, ...]}. Throws `JsonError`, naming the row at fault.
 void ForEachTableRow(std::string_view text, const std::function<void(const Json&)>& visit);

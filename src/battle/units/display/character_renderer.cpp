@@ -6,12 +6,13 @@
 
 namespace crystalhold {
 
-void CharacterRenderer::SetWeapon(std::string_view resource) {
+bool CharacterRenderer::SetWeapon(std::string_view resource) {
     SpriteAnimator* skin = AssetLoader::LoadWeaponSkin<SpriteAnimator>(std::string(resource));
-    if (skin == nullptr) return;
+    if (skin == nullptr) return false;
     weapon->object().Destroy();
     weapon = skin;
     weapon->object().SetParent(&object());
+    return true;
 }
 
 void CharacterRenderer::SetEventCallback(std::string_view eventName, AnimCallback callback) {

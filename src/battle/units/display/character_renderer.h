@@ -12,8 +12,8 @@ public:
     SpriteAnimator* character = nullptr;
     SpriteAnimator* weapon = nullptr;
 
-    /// Keeps the present weapon when there is no such skin.
-    void SetWeapon(std::string_view resource);
+    /// Keeps the present weapon, and answers false, when there is no such skin.
+    bool SetWeapon(std::string_view resource);
 
     /// For the events of the weapon's clips.
     void SetEventCallback(std::string_view eventName, AnimCallback callback) override;

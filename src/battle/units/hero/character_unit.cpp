@@ -15,6 +15,7 @@
 #include "battle/units/utils.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "foundation/tables/content_fault.h"
 #include "foundation/tables/static_data_manager.h"
 
 namespace crystalhold {
@@ -33,7 +34,9 @@ void CharacterUnit::Initialize(StageManager& stageMgr) {
     _stageMgr = &stageMgr;
     bufList.SetStageManager(stageMgr);
     unitRenderer->Initialize();
-    unitRenderer->SetWeapon(weapon() != nullptr ? weapon()->resource() : "Weapon1");
+    const std::string skin = weapon() != nullptr ? weapon()->resource() : "Weapon1";
+    if (!unitRenderer->SetWeapon(skin) && weaponRow() != -1)
+        ReportMissingTemplate("Equip", weaponRow(), "Weapon/" + skin);
 
     const CharacterStatStaticData* row = StaticDataManager::instance().GetCharacterStat();
     if (row == nullptr) {
@@ -89,6 +92,11 @@ float CharacterUnit::weaponRange() const {
 
 int CharacterUnit::weaponMissile() const {
     return weapon() != nullptr ? weapon()->data()->missile : -1;
+}
+
+int CharacterUnit::weaponRow() const {
+    const EquipStaticData* row = weapon() != nullptr ? weapon()->data() : nullptr;
+    return row != nullptr ? row->keyIndex : -1;
 }
 
 int CharacterUnit::attack() const {

@@ -40,11 +40,12 @@ public:
 
     std::span<const std::unique_ptr<EquipOptionBase>> uniqueOptions() const { return _uniqueOptions; }
 
-    /// Without a weapon these are 0, and the missile is -1.
+    /// Without a weapon these are 0, and the missile and the row are -1.
     int attackBase() const;
     float attackSpeedBase() const;
     float weaponRange() const;  ///< Table units.
     int weaponMissile() const;
+    int weaponRow() const;  ///< The `keyIndex` of its row in the table Equip; -1 too for an item that it lacks.
 
     float moveSpeedBase() const { return _moveSpeedBase; }
     int hpRegenBase() const { return _hpRegenBase; }

@@ -5,7 +5,9 @@
 #include "battle/units/hero/character_unit.h"
 #include "battle/units/monster_unit.h"
 #include "battle/units/utils.h"
+#include "engine/text/format.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/tables/content_fault.h"
 #include "foundation/tables/static_data_manager.h"
 
 namespace crystalhold {
@@ -32,10 +34,18 @@ public:
     using WeaponScriptBase::WeaponScriptBase;
 
     void AttackEvent(UnitBase* target, float damage) override {
-        const MissileStaticData* missile = StaticDataManager::instance().GetMissileData(_character.weaponMissile());
-        if (target == nullptr || missile == nullptr) return;
+        if (target == nullptr) return;
+        const int missileId = _character.weaponMissile();
+        const MissileStaticData* missile = StaticDataManager::instance().GetMissileData(missileId);
+        if (missile == nullptr) {
+            ReportMissing("Equip", _character.weaponRow(), Format("the missile {0}", missileId));
+            return;
+        }
         auto* shot = _stageMgr.CreateProjectile<ProjectileBase>(missile->resource);
-        if (shot == nullptr) return;
+        if (shot == nullptr) {
+            ReportMissingTemplate("Missile", missile->keyIndex, "Projectile/" + missile->resource);
+            return;
+        }
 
         shot->transform().SetPosition(_character.GetPosition());
         AudioManager::Play(AudioManager::WeaponRange_Attack);

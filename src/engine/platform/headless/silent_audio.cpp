@@ -4,17 +4,24 @@
 #include <limits>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace crystalhold {
 namespace {
 
-/// From the 44-byte header of a plain WAVE file, which has the bytes per second at offset 28.
+/// From the 44-byte header of a plain WAVE file, which has the bytes per second at offset 28. A file that is none is
+/// reported as the real device would, and plays for no time.
 double SecondsOf(const std::filesystem::path& file) {
     constexpr int headerSize = 44;
     std::array<unsigned char, headerSize> header{};
     std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(reinterpret_cast<char*>(header.data()), headerSize)) return 0;
+    auto* text = reinterpret_cast<char*>(header.data());
+    if (!stream.read(text, headerSize) || std::string_view(text, 4) != "RIFF" ||
+        std::string_view(text + 8, 4) != "WAVE") {
+        Log::Error("Cannot play a sound: " + file.string() + ": it is not a WAVE file");
+        return 0;
+    }
     const int bytesPerSecond = header[28] | header[29] << 8 | header[30] << 16;
     const std::streamoff size = stream.seekg(0, std::ios::end).tellg();
     return bytesPerSecond > 0 ? static_cast<double>(size - headerSize) / bytesPerSecond : 0;
@@ -24,7 +31,9 @@ double SecondsOf(const std::filesystem::path& file) {
 
 int SilentAudio::Play(const AudioClip& clip, float volume, bool loop) {
     std::erase_if(_endTimes, [](const auto& voice) { return voice.second <= Time::realTime(); });
-    _endTimes[++_lastVoice] = loop ? std::numeric_limits<double>::infinity() : Time::realTime() + LengthOf(clip);
+    // Measured for a loop too, which the real device decodes all the same.
+    const double length = LengthOf(clip);
+    _endTimes[++_lastVoice] = loop ? std::numeric_limits<double>::infinity() : Time::realTime() + length;
     onPlay.Raise(clip, volume);
     return _lastVoice;
 }

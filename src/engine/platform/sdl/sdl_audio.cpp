@@ -55,7 +55,7 @@ Mix_Chunk* SdlAudio::Decode(const AudioClip& clip) {
     Chunk& chunk = place->second;
     if (isNew) {
         chunk.reset(Mix_LoadWAV(clip.file.c_str()));
-        if (!chunk) Log::Error("Cannot read " + clip.file.string() + ": " + Mix_GetError());
+        if (!chunk) Log::Error("Cannot play a sound: " + clip.file.string() + ": " + Mix_GetError());
     }
     return chunk.get();
 }

@@ -74,6 +74,10 @@ std::filesystem::path SdlPlatform::UserDataFolder(const std::string& application
     return folder.get();
 }
 
+void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void SdlPlatform::SetIcon(Bitmap icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
                                                               icon.size.x * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);

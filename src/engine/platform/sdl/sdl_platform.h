@@ -21,6 +21,10 @@ public:
     /// The system's place for this application's data. Throws std::runtime_error when it has none.
     static std::filesystem::path UserDataFolder(const std::string& application);
 
+    /// A message box of the system's, with a button to dismiss it, and no window of the game's needed: it also serves
+    /// before the window exists, and after it has gone. Returns at once where there is no display.
+    static void ShowError(const std::string& title, const std::string& message);
+
     void SetIcon(Bitmap icon);
 
     /// False while the window is minimised or hidden, when drawing is wasted.

@@ -35,9 +35,12 @@ FontFile Open(Font face, int hinting) {
     const int index = face == Font::Latin ? 0 : static_cast<int>(face) - static_cast<int>(Font::Japanese);
 
     const auto path = Resources::FindFile(name);
-    if (!path) throw std::runtime_error("The font " + name + " is missing from the game's assets");
+    const auto fail = [](const ResourceError& error) {
+        return std::runtime_error(std::string("Cannot load the font: ") + error.what());
+    };
+    if (!path) throw fail(Resources::Missing(name));
     FontFile file(TTF_OpenFontIndex(path->c_str(), measuringSize, index));
-    if (!file) throw std::runtime_error("The font " + path->string() + " cannot be read: " + TTF_GetError());
+    if (!file) throw fail({*path, TTF_GetError()});
     TTF_SetFontHinting(file.get(), hinting);
     return file;
 }

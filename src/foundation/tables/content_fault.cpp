@@ -1,0 +1,17 @@
+#include "foundation/tables/content_fault.h"
+
+#include "engine/core/log.h"
+#include "engine/text/format.h"
+#include "foundation/assets/asset_loader.h"
+
+namespace crystalhold {
+
+void ReportMissing(std::string_view table, int row, std::string_view missing) {
+    Log::ErrorOnce(Format("The row {0} of the table {1} names {2}, which does not exist", row, table, missing));
+}
+
+void ReportMissingTemplate(std::string_view table, int row, std::string_view path) {
+    ReportMissing(table, row, "the template " + AssetLoader::PathOf(path));
+}
+
+}  // namespace crystalhold
