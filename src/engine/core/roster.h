@@ -42,8 +42,9 @@ private:
     std::size_t _index = 0;
 };
 
-/// The members that a system visits, in the order in which they joined. Joining and leaving take constant time and are
-/// safe during a visit: who leaves is not visited any more, and who joins waits for the next visit.
+/// The members that a system visits, in the order in which they joined. Joining (on the average) and leaving take
+/// constant time and are safe during a visit: who leaves is not visited any more, and who joins waits for the next
+/// visit.
 ///
 /// Who leaves leaves a gap. The gaps are closed before each visit, and when one joins while they are more than half of
 /// the entries, so that a roster takes at most about twice the memory of its most members, visited or not: the
