@@ -1,6 +1,9 @@
 #include "playtest/reports.h"
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/core/prefabs.h"
 #include "engine/core/scenes.h"
@@ -56,6 +59,15 @@ Json ReportResources() {
     }
     const std::string folder = AssetLoader::ResourceVersion() + "/";
     return {{"sprites", Sprites::Paths(folder)}, {"templates", Prefabs::Paths(folder)}, {"sounds", sounds}};
+}
+
+Json ReportMemory() {
+    // The second number of statm is the resident size, in pages.
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) throw std::runtime_error("The resident size cannot be read");
+    return {{"residentKb", resident * (sysconf(_SC_PAGESIZE) / 1024)}};
 }
 
 }  // namespace crystalhold

@@ -9,5 +9,6 @@ namespace crystalhold {
 Json ReportUi();
 Json ReportState();
 Json ReportResources();
+Json ReportMemory();
 
 }  // namespace crystalhold

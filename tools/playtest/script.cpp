@@ -90,6 +90,7 @@ const std::map<std::string_view, void (*)(Call&)> commands{
     {"career", &PlayCareer},
     {"monkey", [](Call& call) { Monkey(call.game, Random(Random::shared()).NextBits()).Play(call.Amount<int>("N")); }},
     {"resources", [](Call& call) { call.Answer(ReportResources()); }},
+    {"memory", [](Call& call) { call.Answer(ReportMemory()); }},
     {"sheet", &DrawSheet},
 };
 

@@ -13,11 +13,13 @@ public:
     RosterSeat& operator=(const RosterSeat&) = delete;
     ~RosterSeat() { Leave(); }
 
-    bool isTaken() const { return _entries != nullptr; }
+    bool isTaken() const { return _members != nullptr; }
 
     void Leave() {
-        if (isTaken()) (*_entries)[_index] = {};
-        _entries = nullptr;
+        if (!isTaken()) return;
+        _members->entries[_index] = {};
+        ++_members->gaps;
+        _members = nullptr;
     }
 
 private:
@@ -29,12 +31,24 @@ private:
         RosterSeat* seat = nullptr;
     };
 
-    std::vector<Entry>* _entries = nullptr;
+    /// What the seats of a roster share with it.
+    struct Members {
+        std::vector<Entry> entries;
+        std::size_t gaps = 0;  ///< The entries of those who left, which no visit has passed over yet.
+        bool isVisited = false;
+    };
+
+    Members* _members = nullptr;
     std::size_t _index = 0;
 };
 
-/// The members that a system visits, in the order in which they joined. Joining and leaving take constant time and are
-/// safe during a visit: who leaves is not visited any more, and who joins waits for the next visit.
+/// The members that a system visits, in the order in which they joined. Joining (on the average) and leaving take
+/// constant time and are safe during a visit: who leaves is not visited any more, and who joins waits for the next
+/// visit.
+///
+/// Who leaves leaves a gap. The gaps are closed before each visit, and when one joins while they are more than half of
+/// the entries, so that a roster takes at most about twice the memory of its most members, visited or not: the
+/// renderers are not visited while nothing is drawn.
 template <class T>
 class Roster {
 public:
@@ -43,17 +57,22 @@ public:
     Roster& operator=(const Roster&) = delete;
 
     ~Roster() {
-        for (const auto& entry : _entries) {
-            if (entry.seat != nullptr) entry.seat->_entries = nullptr;
+        for (const auto& entry : _members.entries) {
+            if (entry.seat != nullptr) entry.seat->_members = nullptr;
         }
     }
 
     void Join(T& member, RosterSeat& seat) {
         seat.Leave();
-        seat._entries = &_entries;
-        seat._index = _entries.size();
-        _entries.push_back({&member, &seat});
+        // A visit holds on to the places of the entries, so it is left to close the gaps itself.
+        if (2 * _members.gaps > _members.entries.size() && !_members.isVisited) CloseGaps();
+        seat._members = &_members;
+        seat._index = _members.entries.size();
+        _members.entries.push_back({&member, &seat});
     }
+
+    /// The members and the gaps that they left: what the roster holds in memory. For tests.
+    std::size_t entryCount() const { return _members.entries.size(); }
 
     /// `visit` must not start another visit of this roster.
     template <class Visitor>
@@ -65,15 +84,17 @@ public:
     /// from memory, to fetch what the visit will read through it (with `__builtin_prefetch`). It must change nothing.
     template <class Visitor, class Ahead>
     void Visit(Visitor visit, Ahead ahead) {
-        CloseGaps();
+        if (_members.gaps > 0) CloseGaps();
+        const VisitInProgress inProgress(_members);
+        std::vector<RosterSeat::Entry>& entries = _members.entries;
         // NOLINTNEXTLINE(modernize-loop-convert): joining during the visit moves the entries.
-        for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+        for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
             // The members lie all over the heap; a visit that waits for each in turn spends most of its time waiting.
-            if (i + 2 * prefetchDistance < count) __builtin_prefetch(_entries[i + 2 * prefetchDistance].member);
+            if (i + 2 * prefetchDistance < count) __builtin_prefetch(entries[i + 2 * prefetchDistance].member);
             if (i + prefetchDistance < count) {
-                if (const void* next = _entries[i + prefetchDistance].member) ahead(*static_cast<const T*>(next));
+                if (const void* next = entries[i + prefetchDistance].member) ahead(*static_cast<const T*>(next));
             }
-            if (void* member = _entries[i].member) visit(*static_cast<T*>(member));
+            if (void* member = entries[i].member) visit(*static_cast<T*>(member));
         }
     }
 
@@ -82,20 +103,35 @@ private:
     /// its turn.
     static constexpr std::size_t prefetchDistance = 4;
 
+    /// Marks a visit, until it ends by any road.
+    class VisitInProgress {
+    public:
+        explicit VisitInProgress(RosterSeat::Members& members) : _members(members) { _members.isVisited = true; }
+        VisitInProgress(const VisitInProgress&) = delete;
+        VisitInProgress& operator=(const VisitInProgress&) = delete;
+        ~VisitInProgress() { _members.isVisited = false; }
+
+    private:
+        RosterSeat::Members& _members;
+    };
+
+    /// Keeps the order of the members.
     void CloseGaps() {
+        std::vector<RosterSeat::Entry>& entries = _members.entries;
         std::size_t kept = 0;
-        for (std::size_t i = 0; i < _entries.size(); ++i) {
-            if (_entries[i].seat == nullptr) continue;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].seat == nullptr) continue;
             if (kept != i) {
-                _entries[kept] = _entries[i];
-                _entries[kept].seat->_index = kept;
+                entries[kept] = entries[i];
+                entries[kept].seat->_index = kept;
             }
             ++kept;
         }
-        _entries.resize(kept);
+        entries.resize(kept);
+        _members.gaps = 0;
     }
 
-    std::vector<RosterSeat::Entry> _entries;
+    RosterSeat::Members _members;
 };
 
 }  // namespace crystalhold

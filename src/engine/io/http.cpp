@@ -9,12 +9,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/wait.h"
+#include "engine/io/redirect.h"
 #include "engine/text/strings.h"
 
 namespace crystalhold {
 namespace {
 
-constexpr long maxRedirects = 32;
+constexpr int maxRedirects = 32;
 // A redirect that is still there at the end led nowhere.
 constexpr long firstErrorStatus = 300;
 // A round moves up to 64 KiB of an upload; this bounds the time that a large transfer takes from one frame.
@@ -60,8 +61,8 @@ public:
         if (!_easy || !_multi) throw std::bad_alloc();
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, maxRedirects);
+        // Redirects are followed by SendHttpRequest, which can refuse one before anything goes to its address.
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // An abort does not wait for a name lookup to end.
         Set(CURLOPT_ERRORBUFFER, _errorText.data());
@@ -91,6 +92,9 @@ public:
         if (!ending) return std::nullopt;
         return Finish(ending->data.result);
     }
+
+    /// Where the answer redirects to, as an absolute URL, once the request has ended.
+    const std::optional<std::string>& redirect() const { return _redirect; }
 
 private:
     static std::size_t Receive(char* bytes, std::size_t /*size, always 1*/, std::size_t count, void* body) {
@@ -149,6 +153,9 @@ private:
             _response.error = _errorText.front() != '\0' ? _errorText.data() : curl_easy_strerror(result);
         } else if (status >= firstErrorStatus) {
             _response.error = fmt::format("HTTP status {}", status);
+            const char* location = nullptr;
+            curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &location);
+            if (location != nullptr && _headersEnded) _redirect = location;
         } else if (!_headersEnded) {
             _response.error = "The connection closed amid the answer's headers";
         }
@@ -158,6 +165,7 @@ private:
     // Everything that the handles point to is declared before them, and so outlives them.
     CurlUse _use;
     HttpResponse _response;
+    std::optional<std::string> _redirect;
     bool _headersEnded = false;
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     Owned<curl_slist, curl_slist_free_all> _headers;
@@ -170,15 +178,32 @@ private:
 
 Task<HttpResponse> SendHttpRequest(HttpRequest request, CancellationToken token) {
     token.ThrowIfCancelled();
-    if (std::optional<std::string> refusal = FindRefusal(request)) co_return HttpResponse{.error = std::move(*refusal)};
-
-    Transfer transfer(request);
-    std::optional<HttpResponse> response;
-    while (!response) {
-        co_await NextFrame(token);
-        response = transfer.Advance();
+    for (int redirects = 0;; ++redirects) {
+        if (std::optional<std::string> refusal = FindRefusal(request)) {
+            co_return HttpResponse{.error = std::move(*refusal)};
+        }
+        std::optional<HttpResponse> response;
+        std::optional<std::string> redirect;
+        {
+            Transfer transfer(request);
+            while (!response) {
+                co_await NextFrame(token);
+                response = transfer.Advance();
+            }
+            redirect = transfer.redirect();
+        }
+        if (!redirect) co_return std::move(*response);
+        if (redirects == maxRedirects) {
+            response->error = fmt::format("The answers redirected more than {} times in a row", maxRedirects);
+            co_return std::move(*response);
+        }
+        HttpRequest redirected = Redirected(request, response->status, std::move(*redirect));
+        if (std::optional<std::string> refusal = FindRedirectRefusal(request, redirected)) {
+            response->error = std::move(*refusal);
+            co_return std::move(*response);
+        }
+        request = std::move(redirected);
     }
-    co_return std::move(*response);
 }
 
 }  // namespace crystalhold

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/io/redirect.h"
 #include "support/loopback_server.h"
 #include "support/network_test.h"
 #include "support/silent_server.h"
@@ -10,24 +11,100 @@ namespace crystalhold {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using HttpTest = NetworkTest;
 
+Reply RedirectTo(const std::string& location, int status = 307) {
+    return {.status = status, .headers = {{"Location", location}}};
+}
+
 TEST_F(HttpTest, FollowsRedirectsAndKeepsTheBodyOfAnErrorStatus) {
     LoopbackServer server;
-    server.On("/old", [](const ReceivedRequest&) { return Reply{.status = 307, .headers = {{"Location", "/echo"}}}; });
+    server.On("/old", [](const ReceivedRequest&) { return RedirectTo("/echo"); });
     server.On("/echo", [](const ReceivedRequest& request) { return Reply{.body = request.body}; });
     server.On("/busy", "come back later", 503);
 
     const std::string large(3'000'000, '\0');
-    const HttpResponse echo =
-        Await(SendHttpRequest({.method = HttpMethod::Post, .url = server.url() + "/old", .body = large}));
+    const HttpResponse echo = Await(SendHttpRequest({.method = HttpMethod::Post,
+                                                     .url = server.url() + "/old",
+                                                     .headers = {{"Authorization", "t"}},
+                                                     .body = large}));
     EXPECT_TRUE(echo.succeeded());
     EXPECT_TRUE(echo.body == large);
+    EXPECT_EQ(server.lastRequest().Header("Authorization"), "t");
 
     const HttpResponse busy = Await(SendHttpRequest({.url = server.url() + "/busy"}));
     EXPECT_EQ(busy.error, "HTTP status 503");
     EXPECT_EQ(busy.body, "come back later");
+}
+
+TEST_F(HttpTest, TakesNoBodyOrHeaderToAnotherServerThroughARedirect) {
+    LoopbackServer here;
+    LoopbackServer elsewhere;
+    const std::string away = elsewhere.url() + "/page";
+    here.On("/keep", [&](const ReceivedRequest&) { return RedirectTo(away + "?signature=abc"); });
+    here.On("/see-other", [&](const ReceivedRequest&) { return RedirectTo(away, 303); });
+    elsewhere.On("/page", "moved");
+    elsewhere.On("/page?signature=abc", "moved");
+
+    const struct {
+        HttpRequest request;
+        bool followed;
+    } cases[] = {
+        {{.method = HttpMethod::Post, .url = here.url() + "/keep", .body = "password"}, false},
+        {{.url = here.url() + "/keep", .headers = {{"authorization", "Bearer token"}}}, false},
+        {{.url = here.url() + "/keep", .headers = {{"bodyhmac", "signature"}, {"Content-Type", "text/plain"}}}, false},
+        {{.url = here.url() + "/keep", .headers = {{"Accept", "text/plain"}}}, true},
+        // A 303 goes on as a GET, without the body.
+        {{.method = HttpMethod::Post, .url = here.url() + "/see-other", .body = "password"}, true},
+    };
+    for (const auto& [request, followed] : cases) {
+        const std::size_t arrivedBefore = elsewhere.requests().size();
+        const HttpResponse response = Await(SendHttpRequest(request));
+        EXPECT_EQ(elsewhere.requests().size(), arrivedBefore + (followed ? 1 : 0)) << request.url;
+        if (followed) {
+            EXPECT_EQ(response.body, "moved") << request.url;
+            continue;
+        }
+        EXPECT_EQ(response.status, 307);
+        EXPECT_THAT(response.error, HasSubstr("redirect to " + away + " was not followed"));
+        EXPECT_THAT(response.error, Not(HasSubstr("abc")));
+    }
+    for (const ReceivedRequest& arrived : elsewhere.requests()) {
+        EXPECT_EQ(arrived.method, "GET");
+        EXPECT_THAT(arrived.body, IsEmpty());
+    }
+}
+
+TEST_F(HttpTest, GivesUpOnARedirectWithoutEnd) {
+    LoopbackServer server;
+    server.On("/loop", [](const ReceivedRequest&) { return RedirectTo("/loop", 302); });
+    const HttpResponse response = Await(SendHttpRequest({.url = server.url() + "/loop"}));
+    EXPECT_THAT(response.error, HasSubstr("redirected more than 32 times"));
+    EXPECT_EQ(server.requests().size(), 33);
+}
+
+TEST(RedirectTest, NeverLeavesHttpsAndTakesNothingToAnotherServer) {
+    const struct {
+        HttpMethod method;
+        std::string from;
+        std::string to;
+        std::string refusal;
+    } cases[] = {
+        {HttpMethod::Get, "https://a.test/x", "http://a.test/x", "because it leaves https"},
+        {HttpMethod::Get, "https://a.test/x", "https://b.test/y", ""},
+        {HttpMethod::Post, "https://a.test/x", "https://a.test:8443/y", "to another server"},
+        {HttpMethod::Post, "http://a.test:80/x", "http://A.test/y", ""},
+        {HttpMethod::Post, "http://a.test/x", "https://a.test/x", "to another server"},
+        {HttpMethod::Get, "http://a.test/x", "ftp://a.test/x", "neither http nor https"},
+    };
+    for (const auto& [method, from, to, refusal] : cases) {
+        const HttpRequest request{.method = method, .url = from, .body = "password"};
+        const std::optional<std::string> found = FindRedirectRefusal(request, Redirected(request, 307, to));
+        EXPECT_EQ(found.has_value(), !refusal.empty()) << from << " to " << to;
+        if (found) EXPECT_THAT(*found, HasSubstr(refusal)) << from << " to " << to;
+    }
 }
 
 TEST_F(HttpTest, SendsHeadersAsGivenAndReportsADroppedConnection) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/io/http.h"
+
+// How SendHttpRequest follows a redirect. It follows them itself, so that it can refuse one before anything is sent.
+
+namespace crystalhold {
+
+/// The request that an answer of `status` sends on to `location`, an absolute URL. As browsers and libcurl have it, a
+/// POST answered with 301, 302 or 303 goes on as a GET without a body; any other answer keeps the method and the body.
+HttpRequest Redirected(HttpRequest request, int status, std::string location);
+
+/// Why `redirected`, which an answer to `request` asks for, must not be sent, or nothing when it may be.
+///
+/// A redirect never leaves https, where it would put the request in the clear. Nor does it take a body, or a header
+/// that may carry credentials (every header but the few that only describe the request), to another server: another
+/// scheme, host or port, which the caller did not choose.
+std::optional<std::string> FindRedirectRefusal(const HttpRequest& request, const HttpRequest& redirected);
+
+}  // namespace crystalhold
