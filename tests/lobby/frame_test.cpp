@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/world.h"
+#include "engine/io/preferences.h"
 #include "engine/platform/application.h"
 #include "engine/text/format.h"
 #include "engine/ui/inspection.h"
-#include "engine/io/preferences.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/helpers/event_notification.h"
 #include "foundation/localisation/localize_data_manager.h"

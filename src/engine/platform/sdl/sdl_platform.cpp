@@ -92,9 +92,9 @@ std::filesystem::path SdlPlatform::UserDataFolder(const std::string& application
     std::error_code reason;
     std::filesystem::create_directories(usual, reason);
     if (!reason) return usual;
-    throw std::runtime_error(fmt::format("The data folder {} cannot be made ({}). Start the game with --data-dir and a "
-                                         "folder of your choice.",
-                                         usual.string(), reason.message()));
+    throw std::runtime_error(fmt::format(
+        "The data folder {} cannot be made ({}). Start the game with --data-dir and a folder of your choice.",
+        usual.string(), reason.message()));
 }
 
 void SdlPlatform::SetIcon(Bitmap icon) {
