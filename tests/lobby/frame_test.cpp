@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/world.h"
+#include "engine/io/preferences.h"
 #include "engine/platform/application.h"
 #include "engine/text/format.h"
 #include "engine/ui/inspection.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/helpers/event_notification.h"
+#include "foundation/localisation/localize_data_manager.h"
 #include "foundation/record/time_model.h"
 #include "foundation/record/user_play_model.h"
+#include "foundation/toasts/message_manager.h"
+#include "foundation/toasts/save_notice.h"
 #include "lobby/fly_in/reward_object_manager.h"
 #include "lobby/frame/character_info.h"
 #include "lobby/frame/navigation_canvas.h"
@@ -150,6 +154,33 @@ TEST_F(LobbyFrameTest, EveryTextFitsAndStaysInTheSafeAreaInEachLanguageVersionAn
             ExpectLegibleTexts();
             for (const TextReport& text : VisibleTexts()) {
                 if (!text.covered) EXPECT_EQ(text.rect.Intersection(Screen::safeArea()), text.rect) << text.text;
+            }
+        }
+    }
+}
+
+// The toasts of a failing save, which come over any screen: three at once fill the rows.
+TEST_F(LobbyFrameTest, TheSaveToastsFitInEveryLanguageAtTheNarrowestAndTheWidestShape) {
+    const std::vector<std::vector<std::string_view>> batches{
+        {SaveNotice::KeyOf(StorageFault::NoSpace), SaveNotice::KeyOf(StorageFault::NotAllowed),
+         SaveNotice::KeyOf(StorageFault::DiskFailed)},
+        {SaveNotice::savedAgainKey},
+    };
+    for (const HeadlessDef& shape : {HeadlessDef{{1080, 2400}, {0, 100, 0, 120}}, HeadlessDef{{1920, 1080}}}) {
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese,
+                                              SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional}) {
+            def.device = shape;
+            def.device.language = language;
+            Launch();
+            for (const std::vector<std::string_view>& keys : batches) {
+                for (const std::string_view key : keys) {
+                    MessageManager::Show(LocalizeDataManager::GetLocalizeString(key));
+                }
+                game().RunFor(0.5f);
+                for (const std::string_view key : keys) {
+                    EXPECT_TRUE(GameDriver::Shows(LocalizeDataManager::GetLocalizeString(key))) << key;
+                }
+                ExpectLegibleTexts();
             }
         }
     }

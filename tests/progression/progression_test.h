@@ -59,6 +59,9 @@ protected:
     /// All of them.
     Json StoredPreferences() const;
 
+    /// The data folder, for a test that writes its files before a restart.
+    const TemporaryFolder& folder() const { return _folder; }
+
     /// The client copy matches the server copy and shares no item with it, and its derived values are fresh.
     static void ExpectCopiesAgree();
 

@@ -103,6 +103,40 @@ TEST_F(SaveTest, EveryDamagedRecordIsSetAsideBeforeANewPlayerReplacesIt) {
     EXPECT_EQ(Stored("UserData_Rejected_11"), "");
 }
 
+TEST_F(SaveTest, ADamagedRecordGivesWayToTheOneSavedBeforeItAndStaysSetAside) {
+    const auto save = [](const std::string& text) { return Json{{"UserData", text}, {"UserData_Hash", knownHash}}; };
+    std::string damaged = knownText;
+    damaged[100] = 'A';
+    std::string damagedBefore = knownText;
+    damagedBefore[200] = 'A';
+    ASSERT_NE(damaged, knownText);
+    ASSERT_NE(damagedBefore, knownText);
+
+    folder().Write("preferences.json", save(damaged).dump());
+    folder().Write("preferences.previous.json", save(knownText).dump());
+    Restart();
+    EXPECT_EQ(LocalDummyServer::GetSaveData(), knownText);
+    EXPECT_EQ(client().gold, 4);
+    EXPECT_THAT(log.errors, ElementsAre("Wrong Hash Value"));
+    EXPECT_EQ(log.Count("the record saved before it was loaded"), 1);
+    // Stored at once, so that later saves cannot leave the damaged record in both files.
+    EXPECT_EQ(Stored("UserData"), knownText);
+    EXPECT_EQ(Stored("UserData_Rejected"), damaged);
+    Restart();
+    EXPECT_EQ(client().gold, 4);
+    EXPECT_EQ(Stored("UserData_Rejected"), damaged);
+
+    // Only when the record before it is damaged too, or the same, does a new player begin; both damaged ones are kept.
+    for (const std::string& before : {damaged, damagedBefore}) {
+        folder().Write("preferences.json", save(damaged).dump());
+        folder().Write("preferences.previous.json", save(before).dump());
+        Restart();
+        EXPECT_EQ(client().gold, 1000);
+        EXPECT_EQ(Stored("UserData_Rejected"), damaged);
+        EXPECT_EQ(Stored("UserData_Rejected_2"), before == damaged ? "" : damagedBefore);
+    }
+}
+
 TEST_F(SaveTest, KeepsARecordThatLacksMembersOrNamesWhatTheTablesLack) {
     RestartWithText(EncodeBase64(R"({"gold":7,"novelty":1,"character":null,"talents":[99],
         "towerList":[{"towerId":77}],"equipList":[{"instanceId":3,"equipId":88}]})"));

@@ -49,14 +49,24 @@ TEST_F(FailingDiskTest, AFailingSaveIsToldOnScreenUntilASaveSucceedsAndThenWrite
     game().RunFor(0.5f);
     EXPECT_TRUE(GameDriver::Shows(failed));
 
-    // Every frame fails again, and the player is reminded once a minute.
-    game().RunFor(58);
-    EXPECT_FALSE(GameDriver::Shows(failed));
-    game().RunFor(2);
-    EXPECT_TRUE(GameDriver::Shows(failed));
+    // Every frame fails again, and the player is reminded once a minute; a toast lasts a few seconds, so they are
+    // counted as they appear.
+    const auto toastsIn = [&](float seconds) {
+        int toasts = 0;
+        for (bool showed = true; seconds > 0; seconds -= 0.25f) {
+            game().RunFor(0.25f);
+            const bool shows = GameDriver::Shows(failed);
+            toasts += shows && !showed;
+            showed = shows;
+        }
+        return toasts;
+    };
+    EXPECT_EQ(toastsIn(59), 0);
+    EXPECT_EQ(toastsIn(6), 1);
+    // Nor does a new change that fails bring the toast back before its minute.
+    ASSERT_FALSE(GameDriver::Shows(failed));
     game().Debug("GainTowers");
-    game().RunFor(4);
-    EXPECT_FALSE(GameDriver::Shows(failed));
+    EXPECT_EQ(toastsIn(1), 0);
 
     fs::remove_all(dataFolder.path() / "preferences.tmp");
     game().RunFor(0.5f);

@@ -10,6 +10,22 @@
 #include "engine/io/preferences_file.h"
 
 namespace crystalhold {
+namespace {
+
+template <class T>
+T Get(const Json& values, std::string_view key, T fallback) {
+    const auto stored = values.find(key);
+    if (stored == values.end() || stored->is_null()) return fallback;
+    try {
+        T value{};
+        ReadValue(*stored, value);
+        return value;
+    } catch (const JsonError&) {
+        return fallback;
+    }
+}
+
+}  // namespace
 
 StorageFault StorageFaultOf(const std::error_code& error) {
     const std::error_condition condition = error.default_error_condition();
@@ -21,29 +37,19 @@ StorageFault StorageFaultOf(const std::error_code& error) {
     return StorageFault::DiskFailed;
 }
 
-Preferences::Preferences() : _values(std::make_unique<Json>(Json::object())) {}
+Preferences::Preferences()
+    : _values(std::make_unique<Json>(Json::object())), _previousValues(std::make_unique<Json>(Json::object())) {}
 
 Preferences::~Preferences() = default;
 
 void Preferences::Open(const std::filesystem::path& folder) {
     _file.reset();
     auto file = std::make_unique<PreferencesFile>(folder);
-    *_values = file->Load();
+    Json previous;
+    *_values = file->Load(previous);
+    *_previousValues = std::move(previous);
     _changed = file->isDamaged();
     _file = std::move(file);
-}
-
-template <class T>
-T Preferences::Get(std::string_view key, T fallback) const {
-    const auto stored = _values->find(key);
-    if (stored == _values->end() || stored->is_null()) return fallback;
-    try {
-        T value{};
-        ReadValue(*stored, value);
-        return value;
-    } catch (const JsonError&) {
-        return fallback;
-    }
 }
 
 void Preferences::Set(std::string_view key, Json value) {
@@ -54,15 +60,19 @@ void Preferences::Set(std::string_view key, Json value) {
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-    return Get(key, std::string(fallback));
+    return Get(*_values, key, std::string(fallback));
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    return Get(key, fallback);
+    return Get(*_values, key, fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    return Get(key, fallback);
+    return Get(*_values, key, fallback);
+}
+
+std::string Preferences::GetPreviousString(std::string_view key, std::string_view fallback) const {
+    return Get(*_previousValues, key, std::string(fallback));
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {

@@ -43,6 +43,10 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
 
+    /// A text as the previous file held it at `Open`: the state before the newest one written, for whoever finds their
+    /// value in the newest damaged. The fallback when there was no current file, or the previous one was damaged.
+    std::string GetPreviousString(std::string_view key, std::string_view fallback = {}) const;
+
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
@@ -58,11 +62,10 @@ public:
     Event<> saveRecovered;
 
 private:
-    template <class T>
-    T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Json value);
 
     std::unique_ptr<Json> _values;
+    std::unique_ptr<Json> _previousValues;
     std::unique_ptr<PreferencesFile> _file;
     bool _changed = false;
     bool _lastFlushFailed = false;

@@ -87,11 +87,12 @@ void WriteToDisk(const fs::path& path, std::string_view text) {
     if (fsync(file.get()) != 0) ThrowLastError(path);
 }
 
-/// Gives a file a second name, or a copy where the file system has no links.
-bool Duplicate(const fs::path& from, const fs::path& to) {
+/// Gives a file a second name, or a copy where the file system has no links. Empty, or why the copy failed.
+std::error_code Duplicate(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::create_hard_link(from, to, error);
-    return !error || fs::copy_file(from, to, error);
+    if (error) fs::copy_file(from, to, error);
+    return error;
 }
 
 }  // namespace
@@ -102,18 +103,23 @@ PreferencesFile::PreferencesFile(fs::path folder)
       _previous(_folder / "preferences.previous.json"),
       _lock(LockFolder(_folder)) {}
 
-Json PreferencesFile::Load() {
-    // Both files are read before either is kept aside, so that a stop leaves the folder as it was.
-    std::vector<fs::path> damaged;
-    std::optional<Json> values;
-    for (const fs::path& file : {_current, _previous}) {
-        const std::optional<std::string> text = ReadIfPresent(file);
-        if (!text || (values = ParseObject(*text))) break;
-        damaged.push_back(file);
-    }
-    for (const fs::path& file : damaged) KeepAside(file);
-    _isDamaged = !damaged.empty();
-    return values ? std::move(*values) : Json::object();
+Json PreferencesFile::Load(Json& previous) {
+    // Both files are read before either is kept aside, so that a stop leaves the folder as it was. Without a current
+    // file the player starts afresh, and the previous one is not even read.
+    previous = Json::object();
+    const std::optional<std::string> text = ReadIfPresent(_current);
+    if (!text) return Json::object();
+    const std::optional<std::string> previousText = ReadIfPresent(_previous);
+    std::optional<Json> values = ParseObject(*text);
+    std::optional<Json> before = previousText ? ParseObject(*previousText) : std::nullopt;
+
+    _isDamaged = !values;
+    if (_isDamaged) KeepAside(_current);
+    // A damaged previous file beside a whole current one goes at the next save, as it always did.
+    if (_isDamaged && previousText && !before) KeepAside(_previous);
+    if (before) previous = *before;
+    if (values) return std::move(*values);
+    return before ? std::move(*before) : Json::object();
 }
 
 void PreferencesFile::Save(const Json& values) {
@@ -138,10 +144,8 @@ void PreferencesFile::KeepAside(const fs::path& file) const {
         aside = _folder / fmt::format("preferences.unreadable-{}.json", number);
     }
     // The file keeps its old name too until a save replaces it: were it missing after a crash, the next start would
-    // take that for a wish to start afresh and pass over the previous state.
-    std::error_code error;
-    if (!Duplicate(file, aside)) fs::rename(file, aside, error);
-    if (error) {
+    // take that for a wish to start afresh and pass over the previous state. So it is never moved, only duplicated.
+    if (const std::error_code error = Duplicate(file, aside)) {
         Stop(fmt::format("The save {} is damaged and cannot be kept aside in the data folder {}",
                          file.filename().string(), _folder.string()),
              error);
@@ -154,7 +158,7 @@ void PreferencesFile::KeepCurrentAsPrevious() const {
     const fs::path spare = _folder / "preferences.previous.tmp";
     std::error_code ignored;
     fs::remove(spare, ignored);
-    if (Duplicate(_current, spare)) fs::rename(spare, _previous, ignored);
+    if (!Duplicate(_current, spare)) fs::rename(spare, _previous, ignored);
 }
 
 }  // namespace crystalhold

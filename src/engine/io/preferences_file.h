@@ -19,10 +19,11 @@ public:
     /// Throws `std::runtime_error`, with a line fit for the player, when the folder cannot be made or is in use.
     explicit PreferencesFile(std::filesystem::path folder);
 
-    /// The newest state that is whole, or an empty object. Throws `std::runtime_error`, with a line fit for the player,
-    /// when a file is there but cannot be read, or a damaged one cannot be kept aside: going on would overwrite it. The
-    /// folder is then as it was.
-    Json Load();
+    /// The newest state that is whole, or an empty object; `previous` becomes the state in the previous file, or an
+    /// empty object when there is no current file or the previous one is damaged. Throws `std::runtime_error`, with a
+    /// line fit for the player, when a file is there but cannot be read, or a damaged one cannot be kept aside: going
+    /// on would overwrite it. The folder is then as it was.
+    Json Load(Json& previous);
 
     /// Whether `Load` found the current file damaged and nothing has been saved since.
     bool isDamaged() const { return _isDamaged; }

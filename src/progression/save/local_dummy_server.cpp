@@ -52,7 +52,7 @@ std::string LocalDummyServer::RejectedKey(int number) {
 }
 
 std::string LocalDummyServer::RejectedHashKey(int number) {
-    return RejectedKey(number) + "_Hash";
+    return number == 1 ? std::string(key_rejected_hash) : RejectedKey(number) + "_Hash";
 }
 
 UserPlayModel* LocalDummyServer::data() {
@@ -88,7 +88,21 @@ bool LocalDummyServer::LoadUserData() {
         return true;
     }
     SetAside(preferences, text, hash);
-    return false;
+
+    // The save before the last one may still hold the record whole. It is stored again at once: the next save turns
+    // the current file, with the damaged record, into the previous one.
+    const std::string previousText = preferences.GetPreviousString(key_userdata);
+    if (previousText.empty() || previousText == text) return false;
+    const std::string previousHash = preferences.GetPreviousString(key_userdata_hash);
+    std::optional<UserPlayModel> user = Decode(previousText, previousHash);
+    if (!user) {
+        SetAside(preferences, previousText, previousHash);
+        return false;
+    }
+    Log::Warning("The saved record is damaged, and the record saved before it was loaded instead");
+    SetData(std::move(*user));
+    SaveData();
+    return true;
 }
 
 void LocalDummyServer::DeleteUserData() {

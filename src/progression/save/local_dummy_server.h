@@ -36,8 +36,8 @@ public:
     /// Stores the server copy, if there is one. It reaches the disk at the end of the frame.
     static void SaveData();
 
-    /// Makes the stored record the server copy. False when there is none; a damaged one is also logged and set aside,
-    /// unless the same text and hash are set aside already.
+    /// Makes the stored record the server copy. A damaged one is logged and set aside, unless the same text and hash
+    /// are set aside already, and the record of the save before it is taken instead. False when neither is whole.
     static bool LoadUserData();
 
     /// Forgets the player, in memory and on the disk, at once.

@@ -31,8 +31,8 @@ std::map<fs::path, std::string> Listing(const TemporaryFolder& folder) {
     return listing;
 }
 
-/// Runs `body` in a child process as a user who owns none of the files, where root's rights would pass over the
-/// permissions under test, and expects the child's standard error to hold `expected`.
+/// Runs `body` in a child process and expects its standard error to hold `expected`. The permissions under test deny
+/// the owner too, but root passes over them, so a root test gives the child to a user who owns none of the files.
 void ExpectAsAnotherUser(const std::function<std::string()>& body, const std::string& expected) {
     EXPECT_EXIT(
         {
@@ -115,47 +115,58 @@ TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAn
         fs::path data;  ///< The data folder, within the temporary one.
         /// With the temporary folder in place of {}.
         std::string stop;
-        bool asAnotherUser = false;
+        /// Takes rights away once the folder's listing is taken, from its owner too.
+        std::function<void(const TemporaryFolder&)> deny = {};
     };
-    const auto saved = [](const TemporaryFolder& at, mode_t folderMode) {
+    const auto saved = [](const TemporaryFolder& at) {
         at.Write("preferences.json", "{\"gold\":2}");
         at.Write("preferences.previous.json", "{\"gold\":1}");
-        chmod(at.path().c_str(), folderMode);
+        chmod(at.path().c_str(), 0777);
+    };
+    const auto folderMode = [](mode_t mode) {
+        return [mode](const TemporaryFolder& at) { chmod(at.path().c_str(), mode); };
     };
     const std::vector<Case> cases{
         {"a folder in the save's place",
          [&](const TemporaryFolder& at) {
-             saved(at, 0700);
+             saved(at);
              fs::remove(at.path() / "preferences.json");
              at.Write("preferences.json/inner", "{}");
          },
          "", "The save {}/preferences.json cannot be read (Is a directory)"},
         {"a damaged save and a folder in the previous one's place",
          [&](const TemporaryFolder& at) {
-             saved(at, 0700);
+             saved(at);
              at.Write("preferences.json", "{\"gold\":");
              fs::remove(at.path() / "preferences.previous.json");
              fs::create_directory(at.path() / "preferences.previous.json");
          },
          "", "The save {}/preferences.previous.json cannot be read (Is a directory)"},
-        {"a data folder under a file", [&](const TemporaryFolder& at) { saved(at, 0700); }, "preferences.json/data",
+        {"a data folder under a file", saved, "preferences.json/data",
          "The data folder {}/preferences.json/data cannot be made (Not a directory)"},
-        {"a save that may not be read",
-         [&](const TemporaryFolder& at) {
-             saved(at, 0777);
-             chmod((at.path() / "preferences.json").c_str(), 0);
-         },
-         "", "The save {}/preferences.json cannot be read (Permission denied)", true},
-        {"a data folder that may not be opened", [&](const TemporaryFolder& at) { saved(at, 0700); }, "",
-         "The data folder {} cannot be opened (Permission denied)", true},
+        {"a save that may not be read", saved, "", "The save {}/preferences.json cannot be read (Permission denied)",
+         [](const TemporaryFolder& at) { chmod((at.path() / "preferences.json").c_str(), 0); }},
+        {"a previous save that may not be read", saved, "",
+         "The save {}/preferences.previous.json cannot be read (Permission denied)",
+         [](const TemporaryFolder& at) { chmod((at.path() / "preferences.previous.json").c_str(), 0); }},
+        {"a data folder that may not be opened", saved, "", "The data folder {} cannot be opened (Permission denied)",
+         folderMode(0)},
         {"a damaged save in a folder that may not be written",
          [&](const TemporaryFolder& at) {
-             saved(at, 0777);
+             saved(at);
              at.Write("preferences.json", "[]");
-             chmod(at.path().c_str(), 0555);
          },
          "", "The save preferences.json is damaged and cannot be kept aside in the data folder {} (Permission denied)",
-         true},
+         folderMode(0555)},
+        // The name that the copy was to take is held by a link to nowhere; moving the save there instead would leave
+        // no current file, and the next start would take that for a new player.
+        {"a damaged save that cannot be copied",
+         [&](const TemporaryFolder& at) {
+             saved(at);
+             at.Write("preferences.json", "[]");
+             fs::create_symlink(at.path() / "nowhere", at.path() / "preferences.unreadable-1.json");
+         },
+         "", "The save preferences.json is damaged and cannot be kept aside in the data folder {} (File exists)"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -164,8 +175,13 @@ TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAn
         const auto before = Listing(at);
         const fs::path data = test.data.empty() ? at.path() : at.path() / test.data;
         const std::string expected = fmt::format(fmt::runtime(test.stop), at.path().string());
-        if (test.asAnotherUser) {
+        if (test.deny) {
+            test.deny(at);
             ExpectAsAnotherUser([&] { return StopOf(data); }, expected);
+            chmod(at.path().c_str(), 0700);
+            for (const char* file : {"preferences.json", "preferences.previous.json"}) {
+                chmod((at.path() / file).c_str(), 0600);
+            }
         } else {
             EXPECT_THAT(StopOf(data), HasSubstr(expected));
         }
@@ -224,8 +240,8 @@ TEST_F(PreferencesTest, AFailedSaveGivesItsReasonInEveryFrameUntilOneSucceeds) {
     }
     EXPECT_EQ(Open()->GetInt("gold"), 2);
 
-    // The data folder is the other user's to read but not to write.
-    chmod(folder.path().c_str(), 0755);
+    // The data folder may be read but not written, by its owner too.
+    chmod(folder.path().c_str(), 0555);
     ExpectAsAnotherUser(
         [&] {
             const auto preferences = Open();

@@ -1,9 +1,12 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -17,6 +20,13 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// The folder that SDL makes for an application's data on this system, or empty when it cannot know one.
+std::filesystem::path UsualDataFolder(const std::string& application) {
+    if (const char* data = std::getenv("XDG_DATA_HOME")) return std::string(data) + '/' + application;
+    if (const char* home = std::getenv("HOME")) return std::string(home) + "/.local/share/" + application;
+    return {};
 }
 
 class VideoSession {
@@ -70,8 +80,21 @@ SdlPlatform::~SdlPlatform() = default;
 
 std::filesystem::path SdlPlatform::UserDataFolder(const std::string& application) {
     const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", application.c_str()), &SDL_free);
-    if (!folder) Fail("There is no folder to keep the save in");
-    return folder.get();
+    if (folder) return folder.get();
+
+    // SDL's message is not for a player: name the folder, and give the reason in a sentence of ours.
+    const std::filesystem::path usual = UsualDataFolder(application);
+    if (usual.empty()) {
+        throw std::runtime_error(
+            "The game cannot tell where to keep the save, because neither XDG_DATA_HOME nor HOME is set. Start it with "
+            "--data-dir and a folder of your choice.");
+    }
+    std::error_code reason;
+    std::filesystem::create_directories(usual, reason);
+    if (!reason) return usual;
+    throw std::runtime_error(fmt::format(
+        "The data folder {} cannot be made ({}). Start the game with --data-dir and a folder of your choice.",
+        usual.string(), reason.message()));
 }
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
