@@ -104,7 +104,8 @@ std::vector<int> BattleStage::SelectMosnters() const {
         if (kind->score > 0) {
             kinds.push_back(kind);
         } else {
-            Log::ErrorOnce(Format("monster {0} has no score", kind->keyIndex));
+            Log::ErrorOnce(
+                Format("The row {0} of the table Monster has no score, so no wave sends it", kind->keyIndex));
         }
     }
 

@@ -23,7 +23,8 @@ MonsterUnit* EnemyManager::CreateEnemy(int monsterId, int waveOrder, int scorePe
                                        float speedRate, bool withTeleport) {
     const MonsterStatStaticData* row = StaticDataManager::instance().GetMonsterData(monsterId);
     if (row == nullptr) {
-        Log::ErrorOnce(fmt::format("monster not found {}", monsterId));
+        // The game's callers look the row up first and name the row that asked for it; this stands for the others.
+        Log::ErrorOnce(fmt::format("The table Monster has no row {}", monsterId));
         return nullptr;
     }
     if (const std::string art = "Monster/" + row->resource; !AssetLoader::HasTemplate(art)) {

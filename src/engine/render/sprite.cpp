@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/run_scoped.h"
@@ -32,10 +33,22 @@ struct SpriteLibrary {
     throw std::runtime_error(std::string("Cannot load the art: ") + error.what());
 }
 
-Bitmap LoadPage(const std::string& fileName) {
+/// `size` is the page's in texels, as its atlas gives it.
+Bitmap LoadPage(const std::string& fileName, Vec2i size) {
     const auto file = Resources::FindFile(fileName);
     if (!file) ThrowDamagedArt(Resources::Missing(fileName));
-    Bitmap page = Bitmap::LoadPng(*file);
+    Bitmap page;
+    try {
+        page = Bitmap::LoadPng(*file);
+    } catch (const std::runtime_error&) {
+        // The decoder's own words say where it stopped, not what is wrong with the file.
+        ThrowDamagedArt({*file, "it is not a whole PNG image"});
+    }
+    // Sprites are placed by texel, so a page of another size would show pieces of the wrong pictures.
+    if (page.size != size) {
+        ThrowDamagedArt({*file, fmt::format("it is {}x{} pixels, where its atlas says {}x{}", page.size.x, page.size.y,
+                                            size.x, size.y)});
+    }
     if (Screen::size().y <= smallScreenHeight) return page.Halved();
     return page;
 }
@@ -62,19 +75,15 @@ void ReadAtlas(const Json& index, const std::string& name, Atlas& atlas) {
     for (const auto& page : index.at("pages")) {
         const auto [width, height] = page.at("size").get<std::array<int, 2>>();
         const std::string fileName = name + "/" + page.at("file").get<std::string>();
-        atlas.pages.emplace_back(Vec2i{width, height}, [fileName] { return LoadPage(fileName); });
+        const Vec2i size{width, height};
+        atlas.pages.emplace_back(size, [fileName, size] { return LoadPage(fileName, size); });
     }
     for (const auto& [key, entry] : index.at("sprites").items()) {
         atlas.sprites.emplace(name + "/" + key, ReadSprite(entry, atlas));
     }
 }
 
-const Atlas& AtlasOf(std::string_view path) {
-    const std::string name(path.substr(0, path.find('/')));
-    const auto [place, isNew] = RunScoped<SpriteLibrary>().atlases.try_emplace(name);
-    Atlas& atlas = place->second;
-    if (!isNew) return atlas;
-
+void LoadAtlas(const std::string& name, Atlas& atlas) {
     std::optional<TextAsset> asset;
     try {
         asset = Resources::FindText(name + "/atlas");
@@ -89,7 +98,21 @@ const Atlas& AtlasOf(std::string_view path) {
     } catch (const std::out_of_range&) {
         ThrowDamagedArt({asset->file, "a sprite lies on a page that it does not list"});
     }
-    return atlas;
+}
+
+const Atlas& AtlasOf(std::string_view path) {
+    const std::string name(path.substr(0, path.find('/')));
+    auto& atlases = RunScoped<SpriteLibrary>().atlases;
+    const auto [place, isNew] = atlases.try_emplace(name);
+    if (!isNew) return place->second;
+    try {
+        LoadAtlas(name, place->second);
+    } catch (...) {
+        // Half an atlas would answer the next uses without an error: each of them must fail as this one did.
+        atlases.erase(place);
+        throw;
+    }
+    return place->second;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/tables/content_fault.h"
 
 #include "engine/core/log.h"
+#include "engine/core/prefabs.h"
 #include "engine/text/format.h"
 #include "foundation/assets/asset_loader.h"
 
@@ -11,7 +12,14 @@ void ReportMissing(std::string_view table, int row, std::string_view missing) {
 }
 
 void ReportMissingTemplate(std::string_view table, int row, std::string_view path) {
-    ReportMissing(table, row, "the template " + AssetLoader::PathOf(path));
+    const std::string fullPath = AssetLoader::PathOf(path);
+    if (Prefabs::Exists(fullPath)) {
+        Log::ErrorOnce(
+            Format("The row {0} of the table {1} names the template {2}, which is not of the kind needed there", row,
+                   table, fullPath));
+        return;
+    }
+    ReportMissing(table, row, "the template " + fullPath);
 }
 
 }  // namespace crystalhold

@@ -5,11 +5,13 @@
 namespace crystalhold {
 
 /// A row of a design table that names what does not exist, such as "the template Version3/Monster/Slime" or "the
-/// monster 99". The row is skipped where it is used, as the rules say, and the fault is logged the first time that it
-/// is met in a run: a battle meets it again at every spawn or shot. Rows are named by their `keyIndex`.
+/// monster 99". The row is skipped where it is used, as the game does for any row it cannot use, and the fault is
+/// logged the first time that it is met in a run: a battle meets it again at every spawn or shot. Rows are named by
+/// their `keyIndex`.
 void ReportMissing(std::string_view table, int row, std::string_view missing);
 
-/// The same for a template of the current art version, by its path within it, such as "Monster/Slime".
+/// The same for a template of the current art version, by its path within it, such as "Monster/Slime", that is missing
+/// or is not of the kind that the row's use needs.
 void ReportMissingTemplate(std::string_view table, int row, std::string_view path);
 
 }  // namespace crystalhold

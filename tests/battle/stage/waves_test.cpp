@@ -128,7 +128,7 @@ TEST_F(WavesTest, AnUnknownMonsterIsOnlyLogged) {
     Begin();
     stage().SpawnMonster(99);
 
-    EXPECT_THAT(errors, ElementsAre("monster not found 99"));
+    EXPECT_THAT(errors, ElementsAre("The table Monster has no row 99"));
     EXPECT_THAT(Living(), ElementsAre());
 }
 

@@ -90,12 +90,17 @@ float CharacterUnit::weaponRange() const {
     return weapon() != nullptr ? weapon()->range() : 0;
 }
 
+const EquipStaticData* CharacterUnit::weaponData() const {
+    return weapon() != nullptr ? weapon()->data() : nullptr;
+}
+
 int CharacterUnit::weaponMissile() const {
-    return weapon() != nullptr ? weapon()->data()->missile : -1;
+    const EquipStaticData* row = weaponData();
+    return row != nullptr ? row->missile : -1;
 }
 
 int CharacterUnit::weaponRow() const {
-    const EquipStaticData* row = weapon() != nullptr ? weapon()->data() : nullptr;
+    const EquipStaticData* row = weaponData();
     return row != nullptr ? row->keyIndex : -1;
 }
 

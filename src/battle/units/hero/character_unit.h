@@ -17,6 +17,7 @@ class Collider;
 class UnitAgent;
 class UnitTargetter;
 struct EquipModel;
+struct EquipStaticData;
 
 /// The hero. The stick steers him and he attacks by himself; a blow lands at the damage event of his weapon's clip.
 /// When he dies he stays in the scene, and revives at the nexus. He acts only while the stage is played.
@@ -40,12 +41,12 @@ public:
 
     std::span<const std::unique_ptr<EquipOptionBase>> uniqueOptions() const { return _uniqueOptions; }
 
-    /// Without a weapon these are 0, and the missile and the row are -1.
+    /// Without a weapon these are 0, and the missile and the row are -1: the last two also for an item without a row.
     int attackBase() const;
     float attackSpeedBase() const;
     float weaponRange() const;  ///< Table units.
     int weaponMissile() const;
-    int weaponRow() const;  ///< The `keyIndex` of its row in the table Equip; -1 too for an item that it lacks.
+    int weaponRow() const;  ///< The `keyIndex` of its row in the table Equip.
 
     float moveSpeedBase() const { return _moveSpeedBase; }
     int hpRegenBase() const { return _hpRegenBase; }
@@ -67,6 +68,7 @@ private:
     void OnDie(UnitBase* attacker) override;
 
     const EquipModel* weapon() const;
+    const EquipStaticData* weaponData() const;  ///< Null also for an item that the table Equip lacks.
     void ShowState();
     void Regenerate(float deltaTime);
     void Walk(float deltaTime);

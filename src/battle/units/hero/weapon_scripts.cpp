@@ -38,7 +38,8 @@ public:
         const int missileId = _character.weaponMissile();
         const MissileStaticData* missile = StaticDataManager::instance().GetMissileData(missileId);
         if (missile == nullptr) {
-            ReportMissing("Equip", _character.weaponRow(), Format("the missile {0}", missileId));
+            if (_character.weaponRow() != -1)
+                ReportMissing("Equip", _character.weaponRow(), Format("the missile {0}", missileId));
             return;
         }
         auto* shot = _stageMgr.CreateProjectile<ProjectileBase>(missile->resource);
@@ -54,6 +55,7 @@ public:
         } else if (auto* wave = dynamic_cast<Weapon4Projectile*>(shot)) {
             wave->Initialize(_character, *target, damage, missile->spd, _character.weaponRange(), waveWidth);
         } else {
+            ReportMissingTemplate("Missile", missile->keyIndex, "Projectile/" + missile->resource);
             shot->Release();
         }
     }

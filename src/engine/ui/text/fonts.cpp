@@ -104,8 +104,8 @@ Face& FaceOf(Font font) {
 }  // namespace
 
 void Fonts::Verify() {
-    FaceOf(Font::Latin);
-    FaceOf(Font::ChineseTraditional);
+    // Every face, because a face first opened inside a text's layout could only log its failure there, at every frame.
+    for (int face = 0; face <= static_cast<int>(Font::ChineseTraditional); ++face) FaceOf(static_cast<Font>(face));
 }
 
 Font Fonts::standard() {
