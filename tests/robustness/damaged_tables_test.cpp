@@ -1,16 +1,17 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/stage/stage_manager.h"
 #include "engine/core/scenes.h"
-#include "engine/io/resources.h"
 #include "engine/platform/application.h"
 #include "engine/text/json.h"
 #include "foundation/startup/game_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
-#include "support/damaged_tables.h"
 #include "support/game_test.h"
+#include "support/table_damage.h"
 
 namespace crystalhold {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/text/json.h"
 #include "playtest/career/trial.h"
 #include "playtest/script.h"
-#include "support/damaged_tables.h"
 #include "support/game_test.h"
+#include "support/table_damage.h"
 
 namespace crystalhold {
 namespace {
@@ -71,19 +71,24 @@ const std::vector<Damage> damages{
     {"TowerWithoutTheFirstDeckTower", "Tower", [](Json& rows) { rows.erase(rows.begin()); }},
     {"TowerEmpty", "Tower", [](Json& rows) { rows.clear(); }, {"Stage 0 was lost every time"}},
     {"TowerOfNoSize", "Tower", [](Json& rows) { SetEvery(rows, "row", 0); }},
-    {"WaveRowsWithoutMembers", "Wave",
+    {"WaveRowsWithoutMembers",
+     "Wave",
      [](Json& rows) {
          for (Json& row : rows) row = {{"keyIndex", row["keyIndex"]}};
      },
      {leftTheBattle, leftTheBattle, leftTheBattle}},
     {"WaveOfMissingMonsters", "Wave", [](Json& rows) { SetEvery(rows, "monster1Id", 99); }},
     {"StageWithoutWaves", "Wave", [](Json& rows) { DropWhere(rows, "stageId", 0); }, {noStage, noStage, noBattle}},
-    {"StageWithoutItsFirstWave", "Wave", [](Json& rows) { RaiseEvery(rows, "waveOrder"); },
+    {"StageWithoutItsFirstWave",
+     "Wave",
+     [](Json& rows) { RaiseEvery(rows, "waveOrder"); },
      {"The battle did not begin", "The battle did not begin", leftTheBattle}},
     {"StageEmpty", "Stage", [](Json& rows) { rows.clear(); }, {noStage, noStage, noBattle}},
     {"StageWithoutKeys", "Stage", [](Json& rows) { DropMember(rows, "keyIndex"); }},
     // A trial enters the stage free of charge.
-    {"StageOfEndlessCost", "Stage", [](Json& rows) { SetEvery(rows, "cost", INT_MAX); },
+    {"StageOfEndlessCost",
+     "Stage",
+     [](Json& rows) { SetEvery(rows, "cost", INT_MAX); },
      {"more than ever comes back", nullptr, noBattle}},
     {"LevelWithoutThePlayersLevel", "Level", [](Json& rows) { rows.erase(rows.begin(), rows.begin() + 2); }},
     {"EtcDataEmpty", "EtcData", [](Json& rows) { rows.clear(); }},
@@ -118,8 +123,9 @@ constexpr std::array<Tool, 3> tools{{
     {"until StartButton\ntap StartButton\nbot 20", 0},
 }};
 
-/// Real seconds. Several times what the first stage takes, and short enough that a battle which cannot end fails soon.
-constexpr float quickTimeLimit = 600;
+/// Real seconds: half as long again as the first stage lasts on the longest of these tables, about four minutes, so
+/// that a battle which cannot end fails in a tenth of the time that a trial would give it.
+constexpr float quickTimeLimit = 360;
 
 /// Each tool either does its work or fails, as a command of a script does, for a reason that lies in the tables.
 class ToolsTest : public GameTest {

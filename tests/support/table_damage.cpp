@@ -1,4 +1,4 @@
-#include "support/damaged_tables.h"
+#include "support/table_damage.h"
 
 #include <cctype>
 #include <climits>
@@ -50,10 +50,10 @@ std::string BakedTable(const std::string& file) {
 
 const std::vector<std::string>& DesignTableFiles() {
     static const std::vector<std::string> files{
-        "Character.json", "Equip.json",   "EquipGrade.json", "EquipOption.json", "EtcData.json",
-        "Level.json",     "Missile.json", "Monster.json",    "Reward.json",      "Stage.json",
-        "Talent.json",    "Tower.json",   "TowerGrade.json", "TowerUpgrade.json", "Wave.json",
-        "Localize/Localize.json"};
+        "Character.json",  "Equip.json",        "EquipGrade.json", "EquipOption.json",
+        "EtcData.json",    "Level.json",        "Missile.json",    "Monster.json",
+        "Reward.json",     "Stage.json",        "Talent.json",     "Tower.json",
+        "TowerGrade.json", "TowerUpgrade.json", "Wave.json",       "Localize/Localize.json"};
     return files;
 }
 
