@@ -1,54 +1,23 @@
-#include <climits>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/stage/stage_manager.h"
 #include "engine/core/scenes.h"
-#include "engine/io/resources.h"
 #include "engine/platform/application.h"
 #include "engine/text/json.h"
 #include "foundation/startup/game_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 #include "support/game_test.h"
+#include "support/table_damage.h"
 
 namespace crystalhold {
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-}
-
-/// The table with every number of every row but the key replaced by `value`.
-std::string WithEveryNumber(const Json& table, const Json& value) {
-    Json damaged = table;
-    for (Json& row : damaged["data"]) {
-        for (auto member = row.begin(); member != row.end(); ++member) {
-            if (member->is_number() && member.key() != "keyIndex") *member = value;
-        }
-    }
-    return damaged.dump();
-}
-
-/// The table with each member of its first row in turn replaced by a value of the wrong kind.
-std::vector<std::string> WithEachMemberOfTheFirstRowWrong(const Json& table) {
-    std::vector<std::string> damaged;
-    if (table["data"].empty()) return damaged;
-    for (const auto& member : table["data"][0].items()) {
-        Json changed = table;
-        changed["data"][0][member.key()] = member.value().is_string() ? Json(7) : Json("x");
-        damaged.push_back(changed.dump());
-    }
-    return damaged;
-}
 
 class DamagedTablesTest : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -76,24 +45,14 @@ protected:
 };
 
 TEST_P(DamagedTablesTest, EndsTheGameWithAClearErrorOrKeepsItPlayable) {
-    const std::string baked = ReadFile(Resources::DefaultFolder() / "StaticData" / GetParam());
-    const Json table = ParseJson(baked);
-
-    for (const std::string& text : {baked.substr(0, baked.size() / 2), std::string(R"({"data":[]})"),
-                                    std::string(R"({"data":{}})"), std::string("[]")}) {
-        Play(text, false);
-    }
-    for (const std::string& text : WithEachMemberOfTheFirstRowWrong(table)) Play(text, false);
-    for (const Json& value : {Json(0), Json(-1), Json(INT_MAX), Json(1e300)}) {
-        Play(WithEveryNumber(table, value), true);
-    }
+    for (const DamagedTable& damaged : DamagedTables(GetParam())) Play(damaged.text, damaged.numbersOnly);
 }
 
 using DamagedTableBotTest = GameTest;
 
 // The bot is the tool that plays the other tables' battles, so it must not stop at a strange one either.
 TEST_F(DamagedTableBotTest, ThePlayerBotPlacesTowersOfNoWidth) {
-    Json towers = ParseJson(ReadFile(Resources::DefaultFolder() / "StaticData/Tower.json"));
+    Json towers = ParseJson(BakedTable("Tower.json"));
     for (Json& row : towers["data"]) row["column"] = 0;
     assetFolder.Write("StaticData/Tower.json", towers.dump());
     ASSERT_TRUE(LaunchToTitle().RunUntil(GameManager::init));
@@ -105,11 +64,7 @@ TEST_F(DamagedTableBotTest, ThePlayerBotPlacesTowersOfNoWidth) {
     Bot(game()).Play(30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, DamagedTablesTest,
-                         testing::Values("Character.json", "Equip.json", "EquipGrade.json", "EquipOption.json",
-                                         "EtcData.json", "Level.json", "Missile.json", "Monster.json", "Reward.json",
-                                         "Stage.json", "Talent.json", "Tower.json", "TowerGrade.json",
-                                         "TowerUpgrade.json", "Wave.json", "Localize/Localize.json"),
+INSTANTIATE_TEST_SUITE_P(Tables, DamagedTablesTest, testing::ValuesIn(DesignTableFiles()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return std::filesystem::path(info.param).stem().string();
                          });

@@ -79,7 +79,9 @@ void Bot::Play(float realSeconds) {
         _simulation.RunFrames(reactionFrames);
     }
     LetGo();
-    if (stage != nullptr && !isPlaying()) Reach(_simulation, "BackToLobby");
+    // The game goes back to the lobby from a battle that its tables cannot go on with, which has then not ended.
+    if (stage == nullptr) throw std::runtime_error("The game left the battle before its end");
+    if (!isPlaying()) Reach(_simulation, "BackToLobby");
 }
 
 void Bot::ChooseCard(const StageManager& stage) {

@@ -20,7 +20,8 @@ public:
     explicit Bot(Simulation& simulation, Effort effort = Effort::Full) : _simulation(simulation), _effort(effort) {}
 
     /// Plays until the battle has ended and its result shows, or until the time is up, and lets go of the pointer.
-    /// Throws std::runtime_error when no battle is running or a control that it needs is out of reach.
+    /// Throws std::runtime_error when no battle is running, when the game leaves the battle before its end, or when a
+    /// control that it needs is out of reach.
     void Play(float realSeconds);
 
 private:

@@ -26,9 +26,6 @@
 namespace crystalhold {
 namespace {
 
-/// Real seconds, and several times the longest stage.
-constexpr float battleTimeLimit = 3600;
-
 /// Watches every step of the battle on whose object it sits.
 class Observer final : public Component {
 public:
@@ -98,9 +95,8 @@ Trial PlayBattle(GameDriver& game, Bot::Effort effort) {
     const DamageMeter meter(*stage);
     const auto& observer = stage->object().Add<Observer>();
 
-    Bot(game, effort).Play(battleTimeLimit);
-    // The game leaves a battle that its tables cannot go on with, and the observer goes with it.
-    if (stage == nullptr) throw std::runtime_error("The game left the battle before its end");
+    // The bot fails when the game leaves a battle that its tables cannot go on with, and the observer goes with it.
+    Bot(game, effort).Play(Trial::timeLimit);
     if (stage->isPlaying()) throw std::runtime_error("The battle does not end");
 
     Trial trial = observer.trial;

@@ -28,6 +28,10 @@ struct Trial {
     int heroDeaths = 0;
     std::vector<Fighter> fighters;
 
+    /// Real seconds after which a battle counts as one that does not end: several times the longest stage. Tests of
+    /// damaged tables lower it, so that such a battle fails in moments.
+    static inline float timeLimit = 3600;
+
     Json ToJson() const;
 };
 
