@@ -85,23 +85,43 @@ TEST_F(HttpTest, GivesUpOnARedirectWithoutEnd) {
     EXPECT_EQ(server.requests().size(), 33);
 }
 
+// https to http cannot be made through a real request, because the layer trusts no certificate of the loopback
+// https server; those cases are held to the rule alone.
 TEST(RedirectTest, NeverLeavesHttpsAndTakesNothingToAnotherServer) {
     const struct {
         HttpMethod method;
+        int status;
         std::string from;
         std::string to;
+        HttpMethod goesOnAs;
         std::string refusal;
     } cases[] = {
-        {HttpMethod::Get, "https://a.test/x", "http://a.test/x", "because it leaves https"},
-        {HttpMethod::Get, "https://a.test/x", "https://b.test/y", ""},
-        {HttpMethod::Post, "https://a.test/x", "https://a.test:8443/y", "to another server"},
-        {HttpMethod::Post, "http://a.test:80/x", "http://A.test/y", ""},
-        {HttpMethod::Post, "http://a.test/x", "https://a.test/x", "to another server"},
-        {HttpMethod::Get, "http://a.test/x", "ftp://a.test/x", "neither http nor https"},
+        {HttpMethod::Get, 307, "https://a.test/x", "http://a.test/x", HttpMethod::Get, "because it leaves https"},
+        {HttpMethod::Post, 308, "https://a.test:443/x", "http://a.test:80/x", HttpMethod::Post, "it leaves https"},
+        {HttpMethod::Get, 307, "https://a.test/x", "https://b.test/y", HttpMethod::Get, ""},
+        {HttpMethod::Post, 307, "https://a.test/x", "https://a.test:8443/y", HttpMethod::Post, "to another server"},
+        {HttpMethod::Post, 307, "http://a.test:80/x", "http://A.test/y", HttpMethod::Post, ""},
+        {HttpMethod::Post, 308, "http://a.test/x", "HTTP://A.TEST/y", HttpMethod::Post, ""},
+        {HttpMethod::Post, 301, "http://a.test/x", "http://b.test/y", HttpMethod::Get, ""},
+        {HttpMethod::Post, 302, "http://a.test/x", "http://b.test/y", HttpMethod::Get, ""},
+        {HttpMethod::Post, 303, "http://a.test/x", "http://b.test/y", HttpMethod::Get, ""},
+        {HttpMethod::Post, 307, "http://a.test/x", "http://b.test/y", HttpMethod::Post, "to another server"},
+        {HttpMethod::Post, 307, "http://a.test/x", "http://a.test:8080/y", HttpMethod::Post, "to another server"},
+        // An upgrade to https on the same host name keeps the body.
+        {HttpMethod::Post, 307, "http://a.test/x", "https://a.test/x", HttpMethod::Post, ""},
+        {HttpMethod::Post, 308, "http://a.test:80/x", "https://A.TEST:443/x", HttpMethod::Post, ""},
+        {HttpMethod::Post, 307, "http://a.test:8080/x", "https://a.test:8080/x", HttpMethod::Post, ""},
+        {HttpMethod::Post, 307, "http://a.test:8080/x", "https://a.test:8443/x", HttpMethod::Post, "to another server"},
+        {HttpMethod::Post, 307, "http://a.test/x", "https://a.test:8443/x", HttpMethod::Post, "to another server"},
+        {HttpMethod::Post, 307, "http://a.test/x", "https://b.test/x", HttpMethod::Post, "to another server"},
+        {HttpMethod::Get, 307, "http://a.test/x", "ftp://a.test/x", HttpMethod::Get, "neither http nor https"},
     };
-    for (const auto& [method, from, to, refusal] : cases) {
-        const HttpRequest request{.method = method, .url = from, .body = "password"};
-        const std::optional<std::string> found = FindRedirectRefusal(request, Redirected(request, 307, to));
+    for (const auto& [method, status, from, to, goesOnAs, refusal] : cases) {
+        const HttpRequest request{.method = method, .url = from, .body = method == HttpMethod::Post ? "password" : ""};
+        const HttpRequest redirected = Redirected(request, status, to);
+        EXPECT_EQ(redirected.method, goesOnAs) << status << " from " << from;
+        EXPECT_EQ(redirected.body, goesOnAs == HttpMethod::Post ? "password" : "") << status << " from " << from;
+        const std::optional<std::string> found = FindRedirectRefusal(request, redirected);
         EXPECT_EQ(found.has_value(), !refusal.empty()) << from << " to " << to;
         if (found) EXPECT_THAT(*found, HasSubstr(refusal)) << from << " to " << to;
     }
