@@ -1,5 +1,6 @@
 #include "engine/io/http.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/io/redirect.h"
@@ -21,18 +22,24 @@ Reply RedirectTo(const std::string& location, int status = 307) {
 
 TEST_F(HttpTest, FollowsRedirectsAndKeepsTheBodyOfAnErrorStatus) {
     LoopbackServer server;
-    server.On("/old", [](const ReceivedRequest&) { return RedirectTo("/echo"); });
+    server.On("/temporary", [](const ReceivedRequest&) { return RedirectTo("/echo", 307); });
+    server.On("/permanent", [](const ReceivedRequest&) { return RedirectTo("/echo", 308); });
+    const std::string port = server.url().substr(server.url().rfind(':') + 1);
+    // The same server, in the letter case that a server may write it in.
+    server.On("/shouting", [port](const ReceivedRequest&) { return RedirectTo("HTTP://LOCALHOST:" + port + "/echo"); });
     server.On("/echo", [](const ReceivedRequest& request) { return Reply{.body = request.body}; });
     server.On("/busy", "come back later", 503);
 
     const std::string large(3'000'000, '\0');
-    const HttpResponse echo = Await(SendHttpRequest({.method = HttpMethod::Post,
-                                                     .url = server.url() + "/old",
-                                                     .headers = {{"Authorization", "t"}},
-                                                     .body = large}));
-    EXPECT_TRUE(echo.succeeded());
-    EXPECT_TRUE(echo.body == large);
-    EXPECT_EQ(server.lastRequest().Header("Authorization"), "t");
+    const std::string shouted = "http://localhost:" + port + "/shouting";
+    for (const std::string& url : {server.url() + "/temporary", server.url() + "/permanent", shouted}) {
+        const HttpResponse echo = Await(SendHttpRequest(
+            {.method = HttpMethod::Post, .url = url, .headers = {{"Authorization", "t"}}, .body = large}));
+        EXPECT_TRUE(echo.succeeded()) << url << ": " << echo.error;
+        EXPECT_TRUE(echo.body == large) << url;
+        EXPECT_EQ(server.lastRequest().method, "POST") << url;
+        EXPECT_EQ(server.lastRequest().Header("Authorization"), "t") << url;
+    }
 
     const HttpResponse busy = Await(SendHttpRequest({.url = server.url() + "/busy"}));
     EXPECT_EQ(busy.error, "HTTP status 503");
@@ -44,9 +51,13 @@ TEST_F(HttpTest, TakesNoBodyOrHeaderToAnotherServerThroughARedirect) {
     LoopbackServer elsewhere;
     const std::string away = elsewhere.url() + "/page";
     here.On("/keep", [&](const ReceivedRequest&) { return RedirectTo(away + "?signature=abc"); });
-    here.On("/see-other", [&](const ReceivedRequest&) { return RedirectTo(away, 303); });
+    for (const int status : {301, 302, 303}) {
+        here.On(fmt::format("/post-to-get/{}", status),
+                [&, status](const ReceivedRequest&) { return RedirectTo(away, status); });
+    }
     elsewhere.On("/page", "moved");
     elsewhere.On("/page?signature=abc", "moved");
+    const std::string withUser = "http://user:secret@" + here.url().substr(std::string_view("http://").size());
 
     const struct {
         HttpRequest request;
@@ -56,8 +67,12 @@ TEST_F(HttpTest, TakesNoBodyOrHeaderToAnotherServerThroughARedirect) {
         {{.url = here.url() + "/keep", .headers = {{"authorization", "Bearer token"}}}, false},
         {{.url = here.url() + "/keep", .headers = {{"bodyhmac", "signature"}, {"Content-Type", "text/plain"}}}, false},
         {{.url = here.url() + "/keep", .headers = {{"Accept", "text/plain"}}}, true},
-        // A 303 goes on as a GET, without the body.
-        {{.method = HttpMethod::Post, .url = here.url() + "/see-other", .body = "password"}, true},
+        // A 301, 302 or 303 goes on as a GET, without the body.
+        {{.method = HttpMethod::Post, .url = here.url() + "/post-to-get/301", .body = "password"}, true},
+        {{.method = HttpMethod::Post, .url = here.url() + "/post-to-get/302", .body = "password"}, true},
+        {{.method = HttpMethod::Post, .url = here.url() + "/post-to-get/303", .body = "password"}, true},
+        // The user part is the caller's credential for this server alone, sent as Authorization.
+        {{.url = withUser + "/keep"}, true},
     };
     for (const auto& [request, followed] : cases) {
         const std::size_t arrivedBefore = elsewhere.requests().size();
@@ -71,9 +86,12 @@ TEST_F(HttpTest, TakesNoBodyOrHeaderToAnotherServerThroughARedirect) {
         EXPECT_THAT(response.error, HasSubstr("redirect to " + away + " was not followed"));
         EXPECT_THAT(response.error, Not(HasSubstr("abc")));
     }
+    // The last case's user part reached its own server, and only that one.
+    ASSERT_TRUE(here.lastRequest().Header("Authorization"));
     for (const ReceivedRequest& arrived : elsewhere.requests()) {
         EXPECT_EQ(arrived.method, "GET");
         EXPECT_THAT(arrived.body, IsEmpty());
+        EXPECT_EQ(arrived.Header("Authorization"), std::nullopt);
     }
 }
 
@@ -150,6 +168,19 @@ TEST_F(HttpTest, FramesGoOnWhileARequestHangsAndCancellingAbortsIt) {
     source.Cancel();
     EXPECT_THROW(Await(std::move(request)), OperationCancelled);
     PumpUntil([&] { return server.ClientHungUp(); });
+}
+
+TEST_F(HttpTest, CancellingWhileARedirectWaitsOnItsServerAbortsIt) {
+    LoopbackServer here;
+    SilentServer there;
+    here.On("/", [&](const ReceivedRequest&) { return RedirectTo(there.url() + "/next", 302); });
+    CancellationSource source;
+    Task<HttpResponse> request = SendHttpRequest({.url = here.url()}, source.token());
+    PumpUntil([&] { return there.HasReceived("GET /next"); });
+
+    source.Cancel();
+    EXPECT_THROW(Await(std::move(request)), OperationCancelled);
+    PumpUntil([&] { return there.ClientHungUp(); });
 }
 
 TEST_F(HttpTest, RefusesOtherSchemesAndInjectedHeaders) {
