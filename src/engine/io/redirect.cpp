@@ -32,17 +32,26 @@ std::optional<std::string> PartOf(const ParsedUrl& url, CURLUPart part) {
     return copy;
 }
 
-bool IsSameServer(const ParsedUrl& a, const ParsedUrl& b) {
-    return std::ranges::all_of(std::array{CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}, [&](CURLUPart part) {
-        const std::optional<std::string> ofA = PartOf(a, part);
-        const std::optional<std::string> ofB = PartOf(b, part);
-        return ofA && ofB && EqualsIgnoringCase(*ofA, *ofB);
-    });
-}
-
 bool HasScheme(const ParsedUrl& url, std::string_view scheme) {
     const std::optional<std::string> its = PartOf(url, CURLUPART_SCHEME);
     return its && EqualsIgnoringCase(*its, scheme);
+}
+
+bool IsSamePart(const ParsedUrl& a, const ParsedUrl& b, CURLUPart part) {
+    const std::optional<std::string> ofA = PartOf(a, part);
+    const std::optional<std::string> ofB = PartOf(b, part);
+    return ofA && ofB && EqualsIgnoringCase(*ofA, *ofB);
+}
+
+/// The same scheme, host name and port, or the upgrade of a plain http address to https on the same host name, on the
+/// same port or from http's own port to https's. Another port on the same host may be another program, so an upgrade
+/// takes the body and headers only where a server that speaks both schemes would move them.
+bool IsSameServer(const ParsedUrl& from, const ParsedUrl& to) {
+    if (!IsSamePart(from, to, CURLUPART_HOST)) return false;
+    if (IsSamePart(from, to, CURLUPART_SCHEME)) return IsSamePart(from, to, CURLUPART_PORT);
+    if (!HasScheme(from, "http") || !HasScheme(to, "https")) return false;
+    return IsSamePart(from, to, CURLUPART_PORT) ||
+           (PartOf(from, CURLUPART_PORT) == "80" && PartOf(to, CURLUPART_PORT) == "443");
 }
 
 /// The address for an error text, which may be logged: without a password, a query or a fragment, where a server may

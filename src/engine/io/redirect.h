@@ -16,8 +16,10 @@ HttpRequest Redirected(HttpRequest request, int status, std::string location);
 /// Why `redirected`, which an answer to `request` asks for, must not be sent, or nothing when it may be.
 ///
 /// A redirect never leaves https, where it would put the request in the clear. Nor does it take a body, or a header
-/// that may carry credentials (every header but the few that only describe the request), to another server: another
-/// scheme, host or port, which the caller did not choose.
+/// that may carry credentials (every header but the few that only describe the request), to another server, which the
+/// caller did not choose: another host name (in any letter case), or another port on the same scheme. The one change
+/// of scheme that keeps them is an upgrade from http to https on the same host name, on the same port or from 80 to
+/// 443.
 std::optional<std::string> FindRedirectRefusal(const HttpRequest& request, const HttpRequest& redirected);
 
 }  // namespace crystalhold

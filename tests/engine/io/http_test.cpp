@@ -1,5 +1,6 @@
 #include "engine/io/http.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/io/redirect.h"
@@ -21,18 +22,24 @@ Reply RedirectTo(const std::string& location, int status = 307) {
 
 TEST_F(HttpTest, FollowsRedirectsAndKeepsTheBodyOfAnErrorStatus) {
     LoopbackServer server;
-    server.On("/old", [](const ReceivedRequest&) { return RedirectTo("/echo"); });
+    server.On("/temporary", [](const ReceivedRequest&) { return RedirectTo("/echo", 307); });
+    server.On("/permanent", [](const ReceivedRequest&) { return RedirectTo("/echo", 308); });
+    const std::string port = server.url().substr(server.url().rfind(':') + 1);
+    // The same server, in the letter case that a server may write it in.
+    server.On("/shouting", [port](const ReceivedRequest&) { return RedirectTo("HTTP://LOCALHOST:" + port + "/echo"); });
     server.On("/echo", [](const ReceivedRequest& request) { return Reply{.body = request.body}; });
     server.On("/busy", "come back later", 503);
 
     const std::string large(3'000'000, '\0');
-    const HttpResponse echo = Await(SendHttpRequest({.method = HttpMethod::Post,
-                                                     .url = server.url() + "/old",
-                                                     .headers = {{"Authorization", "t"}},
-                                                     .body = large}));
-    EXPECT_TRUE(echo.succeeded());
-    EXPECT_TRUE(echo.body == large);
-    EXPECT_EQ(server.lastRequest().Header("Authorization"), "t");
+    const std::string shouted = "http://localhost:" + port + "/shouting";
+    for (const std::string& url : {server.url() + "/temporary", server.url() + "/permanent", shouted}) {
+        const HttpResponse echo = Await(SendHttpRequest(
+            {.method = HttpMethod::Post, .url = url, .headers = {{"Authorization", "t"}}, .body = large}));
+        EXPECT_TRUE(echo.succeeded()) << url << ": " << echo.error;
+        EXPECT_TRUE(echo.body == large) << url;
+        EXPECT_EQ(server.lastRequest().method, "POST") << url;
+        EXPECT_EQ(server.lastRequest().Header("Authorization"), "t") << url;
+    }
 
     const HttpResponse busy = Await(SendHttpRequest({.url = server.url() + "/busy"}));
     EXPECT_EQ(busy.error, "HTTP status 503");
@@ -44,9 +51,13 @@ TEST_F(HttpTest, TakesNoBodyOrHeaderToAnotherServerThroughARedirect) {
     LoopbackServer elsewhere;
     const std::string away = elsewhere.url() + "/page";
     here.On("/keep", [&](const ReceivedRequest&) { return RedirectTo(away + "?signature=abc"); });
-    here.On("/see-other", [&](const ReceivedRequest&) { return RedirectTo(away, 303); });
+    for (const int status : {301, 302, 303}) {
+        here.On(fmt::format("/post-to-get/{}", status),
+                [&, status](const ReceivedRequest&) { return RedirectTo(away, status); });
+    }
     elsewhere.On("/page", "moved");
     elsewhere.On("/page?signature=abc", "moved");
+    const std::string withUser = "http://user:secret@" + here.url().substr(std::string_view("http://").size());
 
     const struct {
         HttpRequest request;
@@ -56,8 +67,12 @@ TEST_F(HttpTest, TakesNoBodyOrHeaderToAnotherServerThroughARedirect) {
         {{.url = here.url() + "/keep", .headers = {{"authorization", "Bearer token"}}}, false},
         {{.url = here.url() + "/keep", .headers = {{"bodyhmac", "signature"}, {"Content-Type", "text/plain"}}}, false},
         {{.url = here.url() + "/keep", .headers = {{"Accept", "text/plain"}}}, true},
-        // A 303 goes on as a GET, without the body.
-        {{.method = HttpMethod::Post, .url = here.url() + "/see-other", .body = "password"}, true},
+        // A 301, 302 or 303 goes on as a GET, without the body.
+        {{.method = HttpMethod::Post, .url = here.url() + "/post-to-get/301", .body = "password"}, true},
+        {{.method = HttpMethod::Post, .url = here.url() + "/post-to-get/302", .body = "password"}, true},
+        {{.method = HttpMethod::Post, .url = here.url() + "/post-to-get/303", .body = "password"}, true},
+        // The user part is the caller's credential for this server alone, sent as Authorization.
+        {{.url = withUser + "/keep"}, true},
     };
     for (const auto& [request, followed] : cases) {
         const std::size_t arrivedBefore = elsewhere.requests().size();
@@ -71,9 +86,12 @@ TEST_F(HttpTest, TakesNoBodyOrHeaderToAnotherServerThroughARedirect) {
         EXPECT_THAT(response.error, HasSubstr("redirect to " + away + " was not followed"));
         EXPECT_THAT(response.error, Not(HasSubstr("abc")));
     }
+    // The last case's user part reached its own server, and only that one.
+    ASSERT_TRUE(here.lastRequest().Header("Authorization"));
     for (const ReceivedRequest& arrived : elsewhere.requests()) {
         EXPECT_EQ(arrived.method, "GET");
         EXPECT_THAT(arrived.body, IsEmpty());
+        EXPECT_EQ(arrived.Header("Authorization"), std::nullopt);
     }
 }
 
@@ -85,23 +103,43 @@ TEST_F(HttpTest, GivesUpOnARedirectWithoutEnd) {
     EXPECT_EQ(server.requests().size(), 33);
 }
 
+// https to http cannot be made through a real request, because the layer trusts no certificate of the loopback
+// https server; those cases are held to the rule alone.
 TEST(RedirectTest, NeverLeavesHttpsAndTakesNothingToAnotherServer) {
     const struct {
         HttpMethod method;
+        int status;
         std::string from;
         std::string to;
+        HttpMethod goesOnAs;
         std::string refusal;
     } cases[] = {
-        {HttpMethod::Get, "https://a.test/x", "http://a.test/x", "because it leaves https"},
-        {HttpMethod::Get, "https://a.test/x", "https://b.test/y", ""},
-        {HttpMethod::Post, "https://a.test/x", "https://a.test:8443/y", "to another server"},
-        {HttpMethod::Post, "http://a.test:80/x", "http://A.test/y", ""},
-        {HttpMethod::Post, "http://a.test/x", "https://a.test/x", "to another server"},
-        {HttpMethod::Get, "http://a.test/x", "ftp://a.test/x", "neither http nor https"},
+        {HttpMethod::Get, 307, "https://a.test/x", "http://a.test/x", HttpMethod::Get, "because it leaves https"},
+        {HttpMethod::Post, 308, "https://a.test:443/x", "http://a.test:80/x", HttpMethod::Post, "it leaves https"},
+        {HttpMethod::Get, 307, "https://a.test/x", "https://b.test/y", HttpMethod::Get, ""},
+        {HttpMethod::Post, 307, "https://a.test/x", "https://a.test:8443/y", HttpMethod::Post, "to another server"},
+        {HttpMethod::Post, 307, "http://a.test:80/x", "http://A.test/y", HttpMethod::Post, ""},
+        {HttpMethod::Post, 308, "http://a.test/x", "HTTP://A.TEST/y", HttpMethod::Post, ""},
+        {HttpMethod::Post, 301, "http://a.test/x", "http://b.test/y", HttpMethod::Get, ""},
+        {HttpMethod::Post, 302, "http://a.test/x", "http://b.test/y", HttpMethod::Get, ""},
+        {HttpMethod::Post, 303, "http://a.test/x", "http://b.test/y", HttpMethod::Get, ""},
+        {HttpMethod::Post, 307, "http://a.test/x", "http://b.test/y", HttpMethod::Post, "to another server"},
+        {HttpMethod::Post, 307, "http://a.test/x", "http://a.test:8080/y", HttpMethod::Post, "to another server"},
+        // An upgrade to https on the same host name keeps the body.
+        {HttpMethod::Post, 307, "http://a.test/x", "https://a.test/x", HttpMethod::Post, ""},
+        {HttpMethod::Post, 308, "http://a.test:80/x", "https://A.TEST:443/x", HttpMethod::Post, ""},
+        {HttpMethod::Post, 307, "http://a.test:8080/x", "https://a.test:8080/x", HttpMethod::Post, ""},
+        {HttpMethod::Post, 307, "http://a.test:8080/x", "https://a.test:8443/x", HttpMethod::Post, "to another server"},
+        {HttpMethod::Post, 307, "http://a.test/x", "https://a.test:8443/x", HttpMethod::Post, "to another server"},
+        {HttpMethod::Post, 307, "http://a.test/x", "https://b.test/x", HttpMethod::Post, "to another server"},
+        {HttpMethod::Get, 307, "http://a.test/x", "ftp://a.test/x", HttpMethod::Get, "neither http nor https"},
     };
-    for (const auto& [method, from, to, refusal] : cases) {
-        const HttpRequest request{.method = method, .url = from, .body = "password"};
-        const std::optional<std::string> found = FindRedirectRefusal(request, Redirected(request, 307, to));
+    for (const auto& [method, status, from, to, goesOnAs, refusal] : cases) {
+        const HttpRequest request{.method = method, .url = from, .body = method == HttpMethod::Post ? "password" : ""};
+        const HttpRequest redirected = Redirected(request, status, to);
+        EXPECT_EQ(redirected.method, goesOnAs) << status << " from " << from;
+        EXPECT_EQ(redirected.body, goesOnAs == HttpMethod::Post ? "password" : "") << status << " from " << from;
+        const std::optional<std::string> found = FindRedirectRefusal(request, redirected);
         EXPECT_EQ(found.has_value(), !refusal.empty()) << from << " to " << to;
         if (found) EXPECT_THAT(*found, HasSubstr(refusal)) << from << " to " << to;
     }
@@ -130,6 +168,19 @@ TEST_F(HttpTest, FramesGoOnWhileARequestHangsAndCancellingAbortsIt) {
     source.Cancel();
     EXPECT_THROW(Await(std::move(request)), OperationCancelled);
     PumpUntil([&] { return server.ClientHungUp(); });
+}
+
+TEST_F(HttpTest, CancellingWhileARedirectWaitsOnItsServerAbortsIt) {
+    LoopbackServer here;
+    SilentServer there;
+    here.On("/", [&](const ReceivedRequest&) { return RedirectTo(there.url() + "/next", 302); });
+    CancellationSource source;
+    Task<HttpResponse> request = SendHttpRequest({.url = here.url()}, source.token());
+    PumpUntil([&] { return there.HasReceived("GET /next"); });
+
+    source.Cancel();
+    EXPECT_THROW(Await(std::move(request)), OperationCancelled);
+    PumpUntil([&] { return there.ClientHungUp(); });
 }
 
 TEST_F(HttpTest, RefusesOtherSchemesAndInjectedHeaders) {
