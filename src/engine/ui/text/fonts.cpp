@@ -105,7 +105,11 @@ Face& FaceOf(Font font) {
 
 void Fonts::Verify() {
     // Every face, because a face first opened inside a text's layout could only log its failure there, at every frame.
-    for (int face = 0; face <= static_cast<int>(Font::ChineseTraditional); ++face) FaceOf(static_cast<Font>(face));
+    // Each is closed again at once: a face that opened from its file once opens again when a text needs it, and the
+    // faces of the other languages would hold several megabytes for nothing.
+    RunScoped<Library>();
+    for (int face = 0; face <= static_cast<int>(Font::ChineseTraditional); ++face)
+        Open(static_cast<Font>(face), TTF_HINTING_NONE);
 }
 
 Font Fonts::standard() {
