@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/run_scoped.h"
+#include "engine/io/kept_file.h"
 #include "engine/text/json.h"
 
 namespace crystalhold {
@@ -39,6 +41,12 @@ public:
     /// kept aside and the one before it read instead.
     void Open(const std::filesystem::path& folder);
 
+    /// The folder given to `Open`, made absolute then; empty before.
+    const std::filesystem::path& folder() const { return _folder; }
+
+    /// What `Open` found and kept aside in the folder, for whoever tells the player.
+    const std::vector<KeptFile>& keptFiles() const { return _keptFiles; }
+
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -67,6 +75,8 @@ private:
     std::unique_ptr<Json> _values;
     std::unique_ptr<Json> _previousValues;
     std::unique_ptr<PreferencesFile> _file;
+    std::filesystem::path _folder;
+    std::vector<KeptFile> _keptFiles;
     bool _changed = false;
     bool _lastFlushFailed = false;
 };
