@@ -67,7 +67,7 @@ FileDescriptor LockFolder(const fs::path& folder) {
 /// file is followed.
 FileDescriptor OpenToRead(const fs::path& file, std::error_code& error) {
     FileDescriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat about {};
+    struct stat about{};
     if (!input || fstat(input.get(), &about) != 0) {
         error = LastError();
     } else if (S_ISDIR(about.st_mode)) {

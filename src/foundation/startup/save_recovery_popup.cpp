@@ -25,7 +25,8 @@ std::string_view CauseKey(SaveRecovery::Cause cause) {
 /// A missing file starts a new game on purpose, a damaged one because nothing whole was left.
 std::string_view LoadedKey(const SaveRecovery& recovery) {
     if (recovery.loaded == SaveRecovery::Loaded::PreviousSave) return "save_recovery_loaded_previous";
-    return recovery.cause == SaveRecovery::Cause::MissingFile ? "save_recovery_started_new" : "save_recovery_loaded_new";
+    return recovery.cause == SaveRecovery::Cause::MissingFile ? "save_recovery_started_new"
+                                                              : "save_recovery_loaded_new";
 }
 
 std::string_view KeptKey(SaveRecovery::Cause cause) {

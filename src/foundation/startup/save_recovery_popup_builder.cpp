@@ -23,7 +23,8 @@ void BuildSaveRecoveryPopup(GameObject& root) {
     view.message = Label(body, "Message", Outlined(42).Aligned(anchor::topLeft));
     // A path has no spaces to break at: it wraps anywhere rather than shrink.
     const Widget place = Panel(body, "Folder", PanelStyle::Inset).Height(210);
-    view.folder = Label(place, "Path", Outlined(34).Colored(Theme::current().gold).Aligned(anchor::topLeft)).Inset(30, 22);
+    view.folder =
+        Label(place, "Path", Outlined(34).Colored(Theme::current().gold).Aligned(anchor::topLeft)).Inset(30, 22);
     view.folder->minScale = 1;
     const Widget buttons = body.Child("Buttons").Height(150).Row({.padding = {170, 0, 170, 0}});
     TextButton(buttons, "SaveRecoveryOk", ButtonColor::Green, std::string(SaveRecoveryPopup::closeKey))

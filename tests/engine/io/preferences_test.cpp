@@ -388,7 +388,7 @@ TEST_F(PreferencesTest, AFailedSaveLeavesBothGenerationsAsTheyWereAndACopyStands
         } else {
             EXPECT_EQ(at.Read("preferences.json"), "{\"gold\":3}\n");
             EXPECT_EQ(at.Read("preferences.previous.json"), "{\"gold\":2}\n");
-            struct stat previous {};
+            struct stat previous{};
             stat((at.path() / "preferences.previous.json").c_str(), &previous);
             EXPECT_EQ(previous.st_uid, nobody) << "not a copy";
             EXPECT_EQ(Listing(at).size(), 2);
