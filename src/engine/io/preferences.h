@@ -38,7 +38,8 @@ public:
     /// Replaces all values by those stored in `folder`, which is made if need be, and stores them there from now on.
     /// Throws `std::runtime_error`, with a line fit for the player, when the folder is unusable or another game has it,
     /// or when a stored file is there but cannot be read; nothing in the folder has changed then. A damaged file is
-    /// kept aside and the one before it read instead.
+    /// kept aside and the one before it read instead; a previous file without a current one is kept aside, and the
+    /// values start empty.
     void Open(const std::filesystem::path& folder);
 
     /// The folder given to `Open`, made absolute then; empty before.
