@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
                     error == std::errc{} && end == text.data() + text.size() && version >= 1 && version <= 3;
                 return known ? std::string{} : "must be 1, 2 or 3, not " + text;
             },
-            "1, 2 or 3"));
+            "{1,2,3}"));
     app.add_flag("--debug-console", options.debugConsole, "Show the button that opens the debug actions");
     app.set_version_flag("--version", "Crystalhold " + std::string(crystalhold::GameVersion()));
     app.failure_message(CLI::FailureMessage::help);

@@ -92,7 +92,7 @@ inline CLI::Validator ArtVersion() {
                     return detail::Refusal({}, "1, 2 or 3", text);
                 return {};
             },
-            "1, 2 or 3"};
+            "{1,2,3}"};
 }
 
 }  // namespace crystalhold::flags
