@@ -34,7 +34,7 @@ private:
 
     /// Real time of the last toast of a failure; empty while the saves succeed, or before the player was told.
     std::optional<double> _toldAt;
-    /// The toasts of the scene in which that was: each scene has its own, so a scene change empties this.
+    /// The toasts that told it last. Every scene has toasts of its own, so a new scene finds another and tells again.
     Handle<MessageManager> _toldWith;
 };
 
