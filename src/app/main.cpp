@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -81,7 +82,15 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Where the save is kept (default: the system's place for user data)")
         ->type_name("DIR");
     app.add_option("--art-version", options.artVersion, "1 dunes, 2 neon night, 3 meadow (default)")
-        ->check(CLI::Range(1, 3));
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                int version = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+                const bool known =
+                    error == std::errc{} && end == text.data() + text.size() && version >= 1 && version <= 3;
+                return known ? std::string{} : "must be 1, 2 or 3, not " + text;
+            },
+            "{1,2,3}"));
     app.add_flag("--debug-console", options.debugConsole, "Show the button that opens the debug actions");
     app.set_version_flag("--version", "Crystalhold " + std::string(crystalhold::GameVersion()));
     app.failure_message(CLI::FailureMessage::help);

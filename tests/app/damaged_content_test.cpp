@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -6,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/model/battle_stage.h"
+#include "battle/stage/enemy_manager.h"
 #include "battle/stage/stage_manager.h"
+#include "battle/units/monster_unit.h"
 #include "engine/io/resources.h"
 #include "engine/platform/application.h"
 #include "engine/render/bitmap.h"
@@ -49,6 +53,9 @@ Json& RowOf(Json& table, int keyIndex) {
 }
 
 using DamagedContentTest = GameTest;
+
+constexpr int jelly = 6;  ///< Leaves droplets where it falls.
+constexpr int droplet = 7;
 
 TEST_F(DamagedContentTest, AnAssetThatCannotBeReadEndsTheGameAndIsNamed) {
     // Each kind of file that the game reads at the start or for its title, with its first half gone: no header, no
@@ -120,13 +127,14 @@ TEST_F(DamagedContentTest, ADamagedAtlasFailsAtEachUseAndSaysWhy) {
     }
 }
 
-TEST_F(DamagedContentTest, EachRowThatNamesWhatDoesNotExistIsToldOnceAndTheBattleGoesOn) {
+TEST_F(DamagedContentTest, EachRowThatNamesWhatDoesNotExistOrAsksForTooManyIsToldOnceAndTheBattleGoesOn) {
     // The first stage's first wave brings the slime, whose art is gone, an archer that shoots a missile that is not
     // there, a kind and a boss without rows, and a boss whose missile is drawn as the hero's arrow. The new player's
-    // weapon has no skin, and the first tower no template.
+    // weapon has no skin, and the first tower no template. The jelly summons a million droplets.
     Json monsters = ShippedTable("Monster");
     RowOf(monsters, 0)["resource"] = "Nothing";
     RowOf(monsters, 5)["missile"] = 77;
+    RowOf(monsters, jelly)["value2"] = 1'000'000;
     Json missiles = ShippedTable("Missile");
     RowOf(missiles, 2)["resource"] = "HeroArrow";
     Json waves = ShippedTable("Wave");
@@ -154,11 +162,21 @@ TEST_F(DamagedContentTest, EachRowThatNamesWhatDoesNotExistIsToldOnceAndTheBattl
     game().WaitFor("Card0");
     game().Tap("Card0");
     // Until the archer has shot and the second wave has come, so that each fault was met over and over.
-    const StageManager& stage = *StageManager::instance();
+    StageManager& stage = *StageManager::instance();
     for (int second = 0; second < 120 && (stage.stage().waveOrder() == 0 || errors.size() < 7); ++second) {
         if (GameDriver::CanTap("Card0")) game().Tap("Card0");
         game().RunFor(1);
     }
+    // Two jellies fall, and each leaves the thousand droplets that come at once. The game keeps its pace with them.
+    const auto start = std::chrono::steady_clock::now();
+    for (int death = 0; death < 2; ++death) {
+        stage.SpawnMonster(jelly);
+        stage.enemyMgr->list().back()->Die(nullptr);
+    }
+    const auto isDroplet = [](const MonsterUnit* monster) { return monster->monsterId() == droplet; };
+    EXPECT_EQ(std::ranges::count_if(stage.enemyMgr->list(), isDroplet), 2 * maxMonstersAtOnce);
+    game().RunFor(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 
     EXPECT_THAT(errors, UnorderedElementsAreArray({
                             "The row 0 of the table Monster names the template Version3/Monster/Nothing, which does "
@@ -172,6 +190,8 @@ TEST_F(DamagedContentTest, EachRowThatNamesWhatDoesNotExistIsToldOnceAndTheBattl
                             "exist",
                             "The row 0 of the table Tower names the template Version3/Tower/NoTowerTower, which does "
                             "not exist",
+                            "The row 6 of the table Monster asks for 1000000 summons, more than the 1000 that come at "
+                            "once",
                         }));
     EXPECT_TRUE(stage.isPlaying());
 }

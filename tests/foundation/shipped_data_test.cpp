@@ -316,7 +316,8 @@ TEST_P(ShippedTexts, EveryKeyThatTheRulesAskForExists) {
     for (const char* name : {"dia", "gold", "scroll", "stamina", "talent", "talentcoin", "tower"}) {
         keys.push_back(Format("outgame_not_enough_{0}", name));
     }
-    for (const StorageFault fault : {StorageFault::NoSpace, StorageFault::NotAllowed, StorageFault::DiskFailed}) {
+    for (const StorageFault fault :
+         {StorageFault::NoSpace, StorageFault::NotAllowed, StorageFault::DiskFailed, StorageFault::InTheWay}) {
         keys.emplace_back(SaveNotice::KeyOf(fault));
     }
     keys.emplace_back(SaveNotice::savedAgainKey);

@@ -165,7 +165,7 @@ TEST_F(LobbyFrameTest, TheSaveToastsFitInEveryLanguageAtTheNarrowestAndTheWidest
     const std::vector<std::vector<std::string_view>> batches{
         {SaveNotice::KeyOf(StorageFault::NoSpace), SaveNotice::KeyOf(StorageFault::NotAllowed),
          SaveNotice::KeyOf(StorageFault::DiskFailed)},
-        {SaveNotice::savedAgainKey},
+        {SaveNotice::KeyOf(StorageFault::InTheWay), SaveNotice::savedAgainKey},
     };
     for (const HeadlessDef& shape : {HeadlessDef{{1080, 2400}, {0, 100, 0, 120}}, HeadlessDef{{1920, 1080}}}) {
         for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese,

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/scenes.h"
 #include "engine/text/base64.h"
 #include "engine/text/json.h"
+#include "engine/ui/inspection.h"
 #include "progression/save/local_dummy_server.h"
 #include "support/game_test.h"
 
@@ -15,7 +18,33 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 
-using FailingDiskTest = GameTest;
+constexpr std::string_view inTheWay = "Progress not saved: something in the data folder is in the way.";
+constexpr std::string_view savedAgain = "Progress saved again.";
+
+class FailingDiskTest : public GameTest {
+protected:
+    /// A folder where the new file is to be written cannot be replaced or removed: every save fails until it goes.
+    void BlockTheSave() { dataFolder.Write("preferences.tmp/in_the_way", ""); }
+    void UnblockTheSave() { fs::remove_all(dataFolder.path() / "preferences.tmp"); }
+
+    /// The toast rows on screen that show the text.
+    static long Showing(std::string_view text) {
+        return std::ranges::count_if(VisibleTexts(), [text](const TextReport& shown) { return shown.text == text; });
+    }
+
+    /// How many toasts of the text come within that time. A toast lasts a few seconds, so they are counted as they
+    /// appear; one already showing is not counted.
+    int ToastsIn(std::string_view text, float seconds) {
+        int toasts = 0;
+        for (bool showed = Showing(text) > 0; seconds > 0; seconds -= 0.25f) {
+            game().RunFor(0.25f);
+            const bool shows = Showing(text) > 0;
+            toasts += shows && !showed;
+            showed = shows;
+        }
+        return toasts;
+    }
+};
 
 // The save is a folder here, which even root cannot read as a file.
 TEST_F(FailingDiskTest, ASaveThatCannotBeReadEndsTheStartAndLeavesEverythingAsItWas) {
@@ -41,42 +70,69 @@ TEST_F(FailingDiskTest, ASaveThatCannotBeReadEndsTheStartAndLeavesEverythingAsIt
 }
 
 TEST_F(FailingDiskTest, AFailingSaveIsToldOnScreenUntilASaveSucceedsAndThenWritesEverything) {
-    constexpr const char* failed = "Progress not saved: the disk failed.";
     Launch();
-    // A folder where the new file is to be written cannot be replaced or removed: every save fails until it goes.
-    dataFolder.Write("preferences.tmp/in_the_way", "");
+    BlockTheSave();
     game().Debug("GainTowers");
     game().RunFor(0.5f);
-    EXPECT_TRUE(GameDriver::Shows(failed));
+    EXPECT_EQ(Showing(inTheWay), 1);
 
-    // Every frame fails again, and the player is reminded once a minute; a toast lasts a few seconds, so they are
-    // counted as they appear.
-    const auto toastsIn = [&](float seconds) {
-        int toasts = 0;
-        for (bool showed = true; seconds > 0; seconds -= 0.25f) {
-            game().RunFor(0.25f);
-            const bool shows = GameDriver::Shows(failed);
-            toasts += shows && !showed;
-            showed = shows;
-        }
-        return toasts;
-    };
-    EXPECT_EQ(toastsIn(59), 0);
-    EXPECT_EQ(toastsIn(6), 1);
+    // Every frame fails again, and the player is reminded once a minute.
+    EXPECT_EQ(ToastsIn(inTheWay, 59), 0);
+    EXPECT_EQ(ToastsIn(inTheWay, 6), 1);
     // Nor does a new change that fails bring the toast back before its minute.
-    ASSERT_FALSE(GameDriver::Shows(failed));
+    ASSERT_EQ(Showing(inTheWay), 0);
     game().Debug("GainTowers");
-    EXPECT_EQ(toastsIn(1), 0);
+    EXPECT_EQ(ToastsIn(inTheWay, 1), 0);
 
-    fs::remove_all(dataFolder.path() / "preferences.tmp");
+    UnblockTheSave();
     game().RunFor(0.5f);
-    EXPECT_TRUE(GameDriver::Shows("Progress saved again."));
+    EXPECT_EQ(Showing(savedAgain), 1);
     Quit();
 
     // Both grants that failed to be saved are on the disk now.
     const Json save = ParseJson(dataFolder.Read("preferences.json"));
     const Json record = ParseJson(*DecodeBase64(save[LocalDummyServer::key_userdata].get<std::string>()));
     EXPECT_EQ(record["towerList"][0]["cardCount"], 201);
+}
+
+// Each scene has toasts of its own, and the toast of the one before went with it.
+TEST_F(FailingDiskTest, ASaveThatFailsFromTheStartIsToldInEachSceneEnteredAndOnceAMinuteBetween) {
+    BlockTheSave();
+    LaunchToTitle();
+    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 1)) << "the loading screen tells it";
+    game().WaitForLobby();
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 1) << "the lobby tells it at its first failing save";
+
+    EXPECT_EQ(ToastsIn(inTheWay, 58), 0);
+    EXPECT_EQ(ToastsIn(inTheWay, 6), 1);
+
+    // Seconds after the lobby's reminder.
+    ASSERT_EQ(Showing(inTheWay), 0);
+    game().Tap("StartButton");
+    ASSERT_TRUE(game().RunUntil([] { return Scenes::activeName() == "BattleScene"; }));
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 1) << "the battle tells it at its first failing save";
+    EXPECT_EQ(ToastsIn(inTheWay, 58), 0);
+    EXPECT_EQ(ToastsIn(inTheWay, 6), 1);
+}
+
+TEST_F(FailingDiskTest, ASaveThatRecoversJustAfterAReminderIsToldOnlyAsSavedAgain) {
+    Launch();
+    BlockTheSave();
+    game().Debug("GainTowers");
+    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 1));
+    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 0; }, 5));
+    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 60)) << "the reminder";
+
+    // A toast of another kind is left to run out.
+    game().Tap("Tab3");
+    const std::string notOpen = "This area isn't open yet.";
+    UnblockTheSave();
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 0);
+    EXPECT_EQ(Showing(savedAgain), 1);
+    EXPECT_EQ(Showing(notOpen), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -8,6 +10,7 @@
 #include "bake/job.h"
 #include "bake/sound/clips.h"
 #include "bake/text_assets.h"
+#include "flags/checks.h"
 
 /// Read by the leak sanitizer. The font library under the SVG renderer never frees its configuration.
 extern "C" const char* __lsan_default_suppressions() {
@@ -27,11 +30,22 @@ int main(int argc, char** argv) {
     app.add_option("--cache", job.cache, "Where rendered frames are kept between bakes");
     auto* sheetOption =
         app.add_option("--sheet", sheet.prefix, "Only draw a contact sheet of the sprites under a path");
-    app.add_option("--version", sheet.version, "The sheet's art version")->check(CLI::IsMember(artVersions));
-    app.add_option("--zoom", sheet.zoom, "The sheet's pixels per art unit")->check(CLI::PositiveNumber);
+    app.add_option("--version", sheet.version, "The sheet's art version")->check(crystalhold::flags::ArtVersion());
+    app.add_option("--zoom", sheet.zoom, "The sheet's pixels per art unit")
+        ->check(crystalhold::flags::Number(0, std::numeric_limits<double>::infinity(), true));
     app.add_flag("--stills", sheet.stills, "Show only the first frame of each clip");
     sheetOption->needs(app.add_option("file", sheet.file, "The sheet's PNG file"));
     CLI11_PARSE(app, argc, argv);
+
+    // Named in full in every error, as a relative path means little to someone who ran the baker from elsewhere.
+    job.source = std::filesystem::absolute(job.source);
+    job.output = std::filesystem::absolute(job.output);
+    job.cache = std::filesystem::absolute(job.cache);
+    if (!std::filesystem::is_directory(job.source)) {
+        fmt::print(stderr, "bake: there are no sources at {}: run it from the project's root, or give --source\n",
+                   job.source.string());
+        return 1;
+    }
 
     try {
         if (*sheetOption) {

@@ -4,11 +4,16 @@
 
 #include "engine/io/temporary_folder.h"
 #include "engine/text/date_time.h"
+#include "flags/checks.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
 
 namespace crystalhold {
 namespace {
+
+/// A screen's side in pixels, and so also the most that an inset of the safe area can be.
+constexpr int minSide = 16;
+constexpr int maxSide = 8192;
 
 void AddDeviceOptions(CLI::App& app, HeadlessDef& device) {
     static const std::map<std::string, SystemLanguage> languages{{"kr", SystemLanguage::Korean},
@@ -18,23 +23,24 @@ void AddDeviceOptions(CLI::App& app, HeadlessDef& device) {
                                                                  {"zh_TW", SystemLanguage::ChineseTraditional}};
     const auto setLanguage = [&device](const std::string& name) { device.language = languages.at(name); };
     app.add_option_function<std::string>("--language", setLanguage, "The device's language (default: en)")
-        ->check(CLI::IsMember(languages));
+        ->check(flags::OneOf({"kr", "en", "jp", "zh_CN", "zh_TW"}));
 
     const auto setSize = [&device](const std::array<int, 2>& size) { device.screenSize = Vec2(size[0], size[1]); };
     app.add_option_function<std::array<int, 2>>("--size", setSize, "The screen in pixels (default: 1080x1920)")
         ->delimiter('x')
         ->type_name("WxH")
-        ->check(CLI::Range(16, 8192));
+        ->check(flags::WholeNumber(minSide, maxSide, "each side"));
 
     const auto setInsets = [&device](const std::array<float, 4>& i) { device.unsafeArea = {i[0], i[1], i[2], i[3]}; };
     app.add_option_function<std::array<float, 4>>("--safe-area", setInsets, "The safe area's insets in pixels")
         ->delimiter(',')
         ->type_name("L,B,R,T")
-        ->check(CLI::NonNegativeNumber);
+        ->check(flags::Number(0, maxSide, false, "each inset"));
 
     const auto setNow = [&device](const std::string& text) {
         const auto time = DateTime::Parse(text);
-        if (!time) throw CLI::ValidationError("--now", "not an ISO 8601 time");
+        if (!time)
+            throw CLI::ValidationError("--now", "must be a date and time in ISO 8601, such as 2030-01-15T12:00:00Z");
         const TimeSpan sinceEpoch = time->ToUniversalTime() - DateTime(1970, 1, 1);
         device.now = decltype(device.now)(std::chrono::microseconds(sinceEpoch.ticks() / 10));
     };
@@ -59,8 +65,10 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", def.game.dataDir, "Where the save is kept (default: a fresh temporary folder)");
     app.add_option("--assets", def.engine.assetOverrides, "Files that stand in for the baked ones of the same path")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--seed", def.engine.seed, "The random seed (default: 1)");
-    app.add_option("--art-version", def.game.artVersion, "1, 2 or 3 (default)")->check(CLI::Range(1, 3));
+    app.add_option("--seed", def.engine.seed, "The random seed (default: 1)")
+        ->check(crystalhold::flags::WholeNumber<std::uint64_t>(0));
+    app.add_option("--art-version", def.game.artVersion, "1, 2 or 3 (default)")
+        ->check(crystalhold::flags::ArtVersion());
     app.add_flag("--debug-console", def.game.debugConsole, "Show the debug console's button");
     crystalhold::AddDeviceOptions(app, def.device);
     app.failure_message(CLI::FailureMessage::help);

@@ -1,7 +1,11 @@
 #include "playtest/script.h"
 
+#include <iterator>
 #include <map>
 #include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,11 +28,20 @@ struct Call {
     std::istream& line;
     std::ostream& answers;
 
+    /// The next word, which must be a value of the type as a whole: "1.5x" is no number.
     template <class T>
     T Next(const char* what) {
-        T value{};
-        if (!(line >> value)) throw std::runtime_error(Format("{0} is missing or malformed", what));
-        return value;
+        std::string word;
+        if (!(line >> word)) throw std::runtime_error(Format("{0} is missing or malformed", what));
+        if constexpr (std::is_same_v<T, std::string>) {
+            return word;
+        } else {
+            std::istringstream text(word);
+            T value{};
+            if (!(text >> value) || !(text >> std::ws).eof())
+                throw std::runtime_error(Format("{0} is missing or malformed", what));
+            return value;
+        }
     }
 
     template <class T>
@@ -71,28 +84,51 @@ void PlayCareer(Call& call) {
     while (career.nextStage() < stages) call.Answer(career.ClearNextStage());
 }
 
-const std::map<std::string_view, void (*)(Call&)> commands{
-    {"wait", [](Call& call) { call.game.RunFor(call.Amount<float>("SECONDS")); }},
-    {"until", [](Call& call) { call.game.WaitFor(call.Next<std::string>("NAME")); }},
-    {"clock", [](Call& call) { call.game.MoveClock(call.Next<double>("SECONDS")); }},
-    {"tap", [](Call& call) { call.game.Tap(call.Next<std::string>("NAME")); }},
-    {"press", [](Call& call) { call.game.Press(call.Point()); }},
-    {"move", [](Call& call) { call.game.MoveTo(call.Point()); }},
-    {"release", [](Call& call) { call.game.Release(); }},
-    {"wheel", &TurnWheel},
-    {"shot", [](Call& call) { call.game.Screenshot().SavePng(call.File()); }},
-    {"ui", [](Call& call) { call.Answer(ReportUi()); }},
-    {"state", [](Call& call) { call.Answer(ReportState()); }},
-    {"debug", [](Call& call) { call.game.Debug(call.Next<std::string>("ACTION")); }},
-    {"bot", [](Call& call) { Bot(call.game).Play(call.Amount<float>("SECONDS")); }},
-    {"trial", [](Call& call) { Try(call, Bot::Effort::Full); }},
-    {"trial-idle", [](Call& call) { Try(call, Bot::Effort::CardsOnly); }},
-    {"career", &PlayCareer},
-    {"monkey", [](Call& call) { Monkey(call.game, Random(Random::shared()).NextBits()).Play(call.Amount<int>("N")); }},
-    {"resources", [](Call& call) { call.Answer(ReportResources()); }},
-    {"memory", [](Call& call) { call.Answer(ReportMemory()); }},
-    {"sheet", &DrawSheet},
+/// A command: the arguments that it takes, named as docs/tools.md names them, and what it does. A last FILE takes the
+/// rest of the line, spaces and all.
+struct Command {
+    std::string_view arguments;
+    void (*run)(Call&);
 };
+
+const std::map<std::string_view, Command> commands{
+    {"wait", {"SECONDS", [](Call& call) { call.game.RunFor(call.Amount<float>("SECONDS")); }}},
+    {"until", {"NAME", [](Call& call) { call.game.WaitFor(call.Next<std::string>("NAME")); }}},
+    {"clock", {"SECONDS", [](Call& call) { call.game.MoveClock(call.Next<double>("SECONDS")); }}},
+    {"tap", {"NAME", [](Call& call) { call.game.Tap(call.Next<std::string>("NAME")); }}},
+    {"press", {"X Y", [](Call& call) { call.game.Press(call.Point()); }}},
+    {"move", {"X Y", [](Call& call) { call.game.MoveTo(call.Point()); }}},
+    {"release", {"", [](Call& call) { call.game.Release(); }}},
+    {"wheel", {"X Y NOTCHES", &TurnWheel}},
+    {"shot", {"FILE", [](Call& call) { call.game.Screenshot().SavePng(call.File()); }}},
+    {"ui", {"", [](Call& call) { call.Answer(ReportUi()); }}},
+    {"state", {"", [](Call& call) { call.Answer(ReportState()); }}},
+    {"debug", {"ACTION", [](Call& call) { call.game.Debug(call.Next<std::string>("ACTION")); }}},
+    {"bot", {"SECONDS", [](Call& call) { Bot(call.game).Play(call.Amount<float>("SECONDS")); }}},
+    {"trial", {"STAGE", [](Call& call) { Try(call, Bot::Effort::Full); }}},
+    {"trial-idle", {"STAGE", [](Call& call) { Try(call, Bot::Effort::CardsOnly); }}},
+    {"career", {"STAGES", &PlayCareer}},
+    {"monkey",
+     {"N", [](Call& call) { Monkey(call.game, Random(Random::shared()).NextBits()).Play(call.Amount<int>("N")); }}},
+    {"resources", {"", [](Call& call) { call.Answer(ReportResources()); }}},
+    {"memory", {"", [](Call& call) { call.Answer(ReportMemory()); }}},
+    {"sheet", {"PREFIX FILE", &DrawSheet}},
+};
+
+/// Refuses a line with more words than its command takes, before the command does anything.
+void CheckWordCount(std::string_view arguments, const std::string& rest) {
+    std::istringstream wanted{std::string(arguments)};
+    std::vector<std::string> names{std::istream_iterator<std::string>(wanted), {}};
+    if (!names.empty() && names.back() == "FILE") return;
+    std::istringstream given(rest);
+    std::vector<std::string> words{std::istream_iterator<std::string>(given), {}};
+    if (words.size() <= names.size()) return;
+    std::string extra;
+    for (std::size_t word = names.size(); word < words.size(); ++word)
+        extra += (extra.empty() ? "" : " ") + words[word];
+    if (names.empty()) throw std::runtime_error(Format("It takes no arguments, and the line goes on with: {0}", extra));
+    throw std::runtime_error(Format("It takes only {0}, and the line goes on with: {1}", arguments, extra));
+}
 
 void ThrowIfGameEnded() {
     if (const auto code = Application::exitCode())
@@ -112,8 +148,9 @@ void RunScript(GameDriver& game, std::istream& script, std::ostream& answers) {
         try {
             const auto command = commands.find(name);
             if (command == commands.end()) throw std::runtime_error("There is no such command");
+            CheckWordCount(command->second.arguments, text.substr(text.find(name) + name.size()));
             Call call{game, line, answers};
-            command->second(call);
+            command->second.run(call);
             ThrowIfGameEnded();
         } catch (const std::exception& error) {
             throw std::runtime_error(Format("line {0}, {1}: {2}", number, name, error.what()));

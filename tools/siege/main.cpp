@@ -8,6 +8,7 @@
 
 #include "engine/io/temporary_folder.h"
 #include "engine/navigation/navigation.h"
+#include "flags/checks.h"
 #include "siege/siege.h"
 
 namespace crystalhold {
@@ -115,9 +116,11 @@ int main(int argc, char** argv) {
     crystalhold::Options options;
     CLI::App app("Measures Crystalhold's battle with 30 towers and a crowd of monsters. See docs/tools.md.", "siege");
     app.add_option("--monsters", options.monsters, "The size of the crowd (default: 1000)")
-        ->check(CLI::Range(0, 20000));
-    app.add_option("--steps", options.steps, "The fixed steps to measure (default: 1000)")->check(CLI::PositiveNumber);
-    app.add_option("--art-version", options.game.artVersion, "1, 2 or 3 (default)")->check(CLI::Range(1, 3));
+        ->check(crystalhold::flags::WholeNumber(0, 20000));
+    app.add_option("--steps", options.steps, "The fixed steps to measure (default: 1000)")
+        ->check(crystalhold::flags::WholeNumber(1));
+    app.add_option("--art-version", options.game.artVersion, "1, 2 or 3 (default)")
+        ->check(crystalhold::flags::ArtVersion());
     app.add_option("--shot", options.shot, "Write a PNG of the last frame");
     app.add_flag("--place-tower", options.placeTower,
                  "Afterwards, place one more tower in the crowd and report the longest frame that follows");

@@ -109,9 +109,7 @@ std::vector<int> BattleStage::SelectMosnters() const {
         }
     }
 
-    // A table's runaway score must not ask for more monsters than memory holds: this is as many as the benchmark keeps
-    // walking, far above any shipped stage.
-    constexpr std::size_t maxGroup = 1000;
+    constexpr auto maxGroup = static_cast<std::size_t>(maxMonstersAtOnce);
     std::vector<int> group;
     for (int budget = scorePerSec(); budget > 0 && group.size() < maxGroup;) {
         const MonsterStatStaticData* kind = DrawKind(kinds, budget);

@@ -9,6 +9,11 @@ namespace crystalhold {
 
 class BattleStage;
 
+/// The most monsters that one spawn tick, one call of bosses or one death brings. A table's runaway number must not ask
+/// for more than memory holds or a frame can make: this is as many as the benchmark keeps walking, far above any
+/// shipped stage.
+inline constexpr int maxMonstersAtOnce = 1000;
+
 /// Only `Battle` lets the battle advance.
 enum class StageState { Loading, Battle, End_win, End_fail };
 

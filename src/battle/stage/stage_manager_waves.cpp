@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "battle/drops/drop_item_manager.h"
@@ -16,6 +18,13 @@ namespace {
 
 /// Seconds between spawn ticks, and from a cleared field to the next wave or the win.
 constexpr float tickSeconds = 1;
+
+/// `count`, or the most monsters that come at once, with the row's fault told.
+int AtOnce(std::string_view table, int row, std::string_view what, int count) {
+    if (count <= maxMonstersAtOnce) return count;
+    ReportTooMany(table, row, what, count, maxMonstersAtOnce);
+    return maxMonstersAtOnce;
+}
 
 float SpawnHpRate(const BattleStage& stage, const BattlePlayer& player) {
     if (!player.HasSpecialTalent(TalentOption::MonsterHpDown)) return stage.hpBuff();
@@ -77,9 +86,9 @@ void StageManager::RunSpawnTick() {
     const WaveStaticData& row = *_stage->wave.data;
     const int waveTime = _stage->wave.waveTime();
     if (ticks == waveTime && row.lastBoss > 0) {
-        SpawnBosses(row, row.lastBoss, row.lastNum);
+        SpawnBosses(row, row.lastBoss, AtOnce("Wave", row.keyIndex, "end-of-wave bosses", row.lastNum));
     } else if (ticks == waveTime / 2 && row.midBoss > 0) {
-        SpawnBosses(row, row.midBoss, row.midNum);
+        SpawnBosses(row, row.midBoss, AtOnce("Wave", row.keyIndex, "mid-wave bosses", row.midNum));
     }
 }
 
@@ -118,7 +127,8 @@ void StageManager::DeathSkill(const MonsterUnit& enemy) const {
         ReportMissing("Monster", row.keyIndex, fmt::format("the monster {}", row.value1));
         return;
     }
-    for (int i = 0; i < row.value2; ++i) {
+    const int count = AtOnce("Monster", row.keyIndex, "summons", row.value2);
+    for (int i = 0; i < count; ++i) {
         if (MonsterUnit* summon = CreateWaveMonster(row.value1, _stage->hpBuff()))
             summon->Teleport(enemy.GetPosition());
     }

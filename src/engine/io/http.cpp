@@ -155,7 +155,7 @@ private:
             _response.error = fmt::format("HTTP status {}", status);
             const char* location = nullptr;
             curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &location);
-            if (location != nullptr && _headersEnded) _redirect = location;
+            if (location != nullptr && _headersEnded && IsRedirect(_response.status)) _redirect = location;
         } else if (!_headersEnded) {
             _response.error = "The connection closed amid the answer's headers";
         }

@@ -42,8 +42,9 @@ struct HttpResponse {
 
 /// Sends a request and advances it a little in every frame, never waiting for the network.
 ///
-/// Certificates are verified. Redirects are followed unless they would leave https or take the body or the headers to
-/// another server (engine/io/redirect.h); a redirect that is not followed fails the request, naming it. There is no
+/// Certificates are verified. Redirects (301, 302, 303, 307 and 308) are followed unless they would leave https or take
+/// the body or the headers to another server (engine/io/redirect.h); a redirect that is not followed fails the request,
+/// naming it. Any other 3xx is the answer, and fails the request as any status of 300 or more does. There is no
 /// time-out and no second attempt. A failure is reported in the response; only cancellation, which aborts the request,
 /// fails the task.
 Task<HttpResponse> SendHttpRequest(HttpRequest request, CancellationToken token = {});

@@ -28,11 +28,17 @@ T Get(const Json& values, std::string_view key, T fallback) {
 }  // namespace
 
 StorageFault StorageFaultOf(const std::error_code& error) {
-    const std::error_condition condition = error.default_error_condition();
-    if (condition == std::errc::no_space_on_device || condition.value() == EDQUOT) return StorageFault::NoSpace;
-    if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted ||
-        condition == std::errc::read_only_file_system) {
+    // std::errc has no name for a full quota, so the system's category does not map it to the portable one; and a bare
+    // number would match other categories' codes too.
+    const bool quotaExceeded = error == std::error_condition(EDQUOT, std::generic_category()) ||
+                               error == std::error_code(EDQUOT, std::system_category());
+    if (error == std::errc::no_space_on_device || quotaExceeded) return StorageFault::NoSpace;
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
         return StorageFault::NotAllowed;
+    }
+    if (error == std::errc::is_a_directory || error == std::errc::file_exists || error == std::errc::not_a_directory) {
+        return StorageFault::InTheWay;
     }
     return StorageFault::DiskFailed;
 }

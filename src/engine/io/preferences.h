@@ -21,6 +21,7 @@ enum class StorageFault {
     NoSpace,     ///< The disk or the quota is full.
     NotAllowed,  ///< The folder or the file may not be written, or the file system is read-only.
     DiskFailed,  ///< Any other reason: an input or output error, a broken file system.
+    InTheWay,    ///< A file or folder in the data folder stands where the save is to go, or a file where a folder is.
 };
 
 StorageFault StorageFaultOf(const std::error_code& error);

@@ -43,23 +43,31 @@ bool IsSamePart(const ParsedUrl& a, const ParsedUrl& b, CURLUPart part) {
     return ofA && ofB && EqualsIgnoringCase(*ofA, *ofB);
 }
 
+/// libcurl gives the zone of a link-local IPv6 address apart from its host, and the same address on another interface
+/// may be another machine. Interface names are told apart by letter case; an address without a zone matches only
+/// another without one.
+bool IsSameHost(const ParsedUrl& a, const ParsedUrl& b) {
+    return IsSamePart(a, b, CURLUPART_HOST) && PartOf(a, CURLUPART_ZONEID) == PartOf(b, CURLUPART_ZONEID);
+}
+
 /// The same scheme, host name and port, or the upgrade of a plain http address to https on the same host name, on the
 /// same port or from http's own port to https's. Another port on the same host may be another program, so an upgrade
 /// takes the body and headers only where a server that speaks both schemes would move them.
 bool IsSameServer(const ParsedUrl& from, const ParsedUrl& to) {
-    if (!IsSamePart(from, to, CURLUPART_HOST)) return false;
+    if (!IsSameHost(from, to)) return false;
     if (IsSamePart(from, to, CURLUPART_SCHEME)) return IsSamePart(from, to, CURLUPART_PORT);
     if (!HasScheme(from, "http") || !HasScheme(to, "https")) return false;
     return IsSamePart(from, to, CURLUPART_PORT) ||
            (PartOf(from, CURLUPART_PORT) == "80" && PartOf(to, CURLUPART_PORT) == "443");
 }
 
-/// The address for an error text, which may be logged: without a password, a query or a fragment, where a server may
-/// put a token.
+/// The address for an error text, which may be logged: without the login (user, password and options such as a mail
+/// server's ";AUTH=" mechanism), a query or a fragment, where a server may put a token.
 std::string Shown(const ParsedUrl& url) {
     const ParsedUrl shown(curl_url_dup(url.get()));
     if (!shown) throw std::bad_alloc();
-    for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+    for (const CURLUPart part :
+         {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
         curl_url_set(shown.get(), part, nullptr, 0);
     }
     return PartOf(shown, CURLUPART_URL).value_or("an address");
@@ -75,6 +83,10 @@ bool MayCarryCredentials(const HttpRequest& request) {
 }
 
 }  // namespace
+
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 HttpRequest Redirected(HttpRequest request, int status, std::string location) {
     const bool becomesGet = status == 301 || status == 302 || status == 303;

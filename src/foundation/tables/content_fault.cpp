@@ -11,6 +11,11 @@ void ReportMissing(std::string_view table, int row, std::string_view missing) {
     Log::ErrorOnce(Format("The row {0} of the table {1} names {2}, which does not exist", row, table, missing));
 }
 
+void ReportTooMany(std::string_view table, int row, std::string_view what, int count, int most) {
+    Log::ErrorOnce(Format("The row {0} of the table {1} asks for {2} {3}, more than the {4} that come at once", row,
+                          table, count, what, most));
+}
+
 void ReportMissingTemplate(std::string_view table, int row, std::string_view path) {
     const std::string fullPath = AssetLoader::PathOf(path);
     if (Prefabs::Exists(fullPath)) {

@@ -28,6 +28,12 @@ void MessageManager::Open(const std::string& message, float time) {
     AudioManager::Play(AudioManager::Warning);
 }
 
+void MessageManager::Close(std::string_view message) {
+    for (ViewMessage* row : viewMessages) {
+        if (row->object().activeSelf() && row->textMessage->text() == message) row->EndMessage();
+    }
+}
+
 void MessageManager::Awake() {
     Live<MessageManager>::Claim(*this);
 }

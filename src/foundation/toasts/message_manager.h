@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -25,6 +26,9 @@ public:
 
     /// Does nothing while the same message is showing. When all rows are in use, the oldest is cut short.
     void Open(const std::string& message, float time);
+
+    /// Ends at once the toast that shows the message, if any, for one that contradicts it.
+    void Close(std::string_view message);
 
 private:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "foundation/toasts/save_notice.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -12,13 +13,8 @@
 namespace crystalhold {
 namespace {
 
-/// False when the scene has no toasts to tell it with, or the text is missing.
-bool Tell(std::string_view key) {
-    const std::string text = LocalizeDataManager::GetLocalizeString(key);
-    if (text.empty() || MessageManager::Instance() == nullptr) return false;
-    MessageManager::Show(text);
-    return true;
-}
+constexpr std::array allFaults{StorageFault::NoSpace, StorageFault::NotAllowed, StorageFault::DiskFailed,
+                               StorageFault::InTheWay};
 
 }  // namespace
 
@@ -27,6 +23,7 @@ std::string_view SaveNotice::KeyOf(StorageFault fault) {
         case StorageFault::NoSpace: return "save_failed_no_space";
         case StorageFault::NotAllowed: return "save_failed_not_allowed";
         case StorageFault::DiskFailed: return "save_failed_disk";
+        case StorageFault::InTheWay: return "save_failed_in_the_way";
     }
     return "save_failed_disk";
 }
@@ -41,15 +38,33 @@ void SaveNotice::OnEnable() {
     Listen(preferences.saveRecovered, [this] { OnSaveRecovered(); });
 }
 
-// Every frame tries the save again, so a failure that found no toasts to tell it with is told at the next frame.
+// Every frame tries the save again, so a failure that found no toasts to tell it with is told at the next frame, and
+// one in a new scene at its first frame.
 void SaveNotice::OnSaveFailed(StorageFault fault) {
     const double now = Time::realTime();
-    if (_toldAt && now - *_toldAt < reminderSeconds) return;
+    if (_toldAt && now - *_toldAt < reminderSeconds && _toldWith.refersTo(MessageManager::Instance())) return;
     if (Tell(KeyOf(fault))) _toldAt = now;
 }
 
 void SaveNotice::OnSaveRecovered() {
     if (std::exchange(_toldAt, std::nullopt)) Tell(savedAgainKey);
+}
+
+bool SaveNotice::Tell(std::string_view key) {
+    MessageManager* toasts = MessageManager::Instance();
+    const std::string text = LocalizeDataManager::GetLocalizeString(key);
+    if (text.empty() || toasts == nullptr) return false;
+
+    // Only the newest word on the save is true; toasts of other kinds are left to run out.
+    const auto endUnlessNewest = [&](std::string_view other) {
+        if (std::string told = LocalizeDataManager::GetLocalizeString(other); told != text) toasts->Close(told);
+    };
+    for (const StorageFault fault : allFaults) endUnlessNewest(KeyOf(fault));
+    endUnlessNewest(savedAgainKey);
+
+    toasts->Open(text, MessageManager::standardTime);
+    _toldWith = toasts;
+    return true;
 }
 
 }  // namespace crystalhold

@@ -4,19 +4,22 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 
 namespace crystalhold {
 
+class MessageManager;
 enum class StorageFault;
 
 /// Tells the player in a toast when their progress cannot be saved, so that nobody plays on believing it safe: at the
-/// first failure with its reason, again at most once a minute of real time while the changes keep failing, and once
-/// when they are saved again. It lasts for the run; the game goes on meanwhile.
+/// first failure with its reason, again in each scene that they enter and at most once a minute of real time between
+/// while the changes keep failing, and once when they are saved again. The newest of these toasts ends any other still
+/// showing, so that the screen never says both. It lasts for the run; the game goes on meanwhile.
 class SaveNotice : public Component {
 public:
     static constexpr double reminderSeconds = 60;
 
-    /// The texts' keys, for the three reasons and the recovery.
+    /// The texts' keys, for the four reasons and the recovery.
     static std::string_view KeyOf(StorageFault fault);
     static constexpr std::string_view savedAgainKey = "save_saved_again";
 
@@ -26,9 +29,13 @@ private:
 
     void OnSaveFailed(StorageFault fault);
     void OnSaveRecovered();
+    /// False when the scene has no toasts to tell it with, or the text is missing.
+    bool Tell(std::string_view key);
 
     /// Real time of the last toast of a failure; empty while the saves succeed, or before the player was told.
     std::optional<double> _toldAt;
+    /// The toasts that told it last. Every scene has toasts of its own, so a new scene finds another and tells again.
+    Handle<MessageManager> _toldWith;
 };
 
 }  // namespace crystalhold

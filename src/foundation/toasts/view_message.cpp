@@ -21,6 +21,11 @@ void ViewMessage::StartMessage(std::string message, float time) {
     object().SetSiblingIndex(0);
 }
 
+void ViewMessage::EndMessage() {
+    StopAllRoutines();
+    object().SetActive(false);
+}
+
 Task<> ViewMessage::Animate(float time) {
     for (float elapsed = 0; elapsed < popSeconds; elapsed += Time::unscaledDeltaTime()) {
         const float progress = elapsed / popSeconds;

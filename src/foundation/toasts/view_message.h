@@ -19,6 +19,8 @@ public:
 
     /// Starts over if the row is still showing, and takes the first place among the rows.
     void StartMessage(std::string message, float time);
+    /// Hides the row at once, without folding it away.
+    void EndMessage();
 
 private:
     Task<> Animate(float time);

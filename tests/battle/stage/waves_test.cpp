@@ -124,6 +124,16 @@ TEST_F(WavesTest, TheWeakeningTalentSparesSummonsWhichRiseWhereTheirMakerFell) {
     EXPECT_LT(glm::distance(CellOf(summon), {3, 3}), 0.1f);
 }
 
+TEST_F(WavesTest, BossesBeyondWhatComesAtOnceAreCappedAndTold) {
+    tables["Wave"] = R"([{"keyIndex":0,"stageId":2,"waveOrder":0,"midBoss":3,"midNum":1000000}])";
+    Begin();
+    RunFor(2.1f);
+
+    EXPECT_EQ(std::ranges::count(Living(), midBoss), maxMonstersAtOnce);
+    EXPECT_THAT(errors, ElementsAre("The row 0 of the table Wave asks for 1000000 mid-wave bosses, more than the 1000 "
+                                    "that come at once"));
+}
+
 TEST_F(WavesTest, AnUnknownMonsterIsOnlyLogged) {
     Begin();
     stage().SpawnMonster(99);

@@ -51,39 +51,49 @@ TEST_F(HttpTest, TakesNoBodyOrHeaderToAnotherServerThroughARedirect) {
     LoopbackServer elsewhere;
     const std::string away = elsewhere.url() + "/page";
     here.On("/keep", [&](const ReceivedRequest&) { return RedirectTo(away + "?signature=abc"); });
-    for (const int status : {301, 302, 303}) {
-        here.On(fmt::format("/post-to-get/{}", status),
+    for (const int status : {300, 301, 302, 303, 304, 305, 306}) {
+        here.On(fmt::format("/status/{}", status),
                 [&, status](const ReceivedRequest&) { return RedirectTo(away, status); });
     }
     elsewhere.On("/page", "moved");
     elsewhere.On("/page?signature=abc", "moved");
     const std::string withUser = "http://user:secret@" + here.url().substr(std::string_view("http://").size());
 
+    const std::string refused = "redirect to " + away + " was not followed";
     const struct {
         HttpRequest request;
-        bool followed;
+        int status;         ///< 200 where the redirect is followed.
+        std::string error;  ///< Part of the error, where it is not.
     } cases[] = {
-        {{.method = HttpMethod::Post, .url = here.url() + "/keep", .body = "password"}, false},
-        {{.url = here.url() + "/keep", .headers = {{"authorization", "Bearer token"}}}, false},
-        {{.url = here.url() + "/keep", .headers = {{"bodyhmac", "signature"}, {"Content-Type", "text/plain"}}}, false},
-        {{.url = here.url() + "/keep", .headers = {{"Accept", "text/plain"}}}, true},
+        {{.method = HttpMethod::Post, .url = here.url() + "/keep", .body = "password"}, 307, refused},
+        {{.url = here.url() + "/keep", .headers = {{"authorization", "Bearer token"}}}, 307, refused},
+        {{.url = here.url() + "/keep", .headers = {{"bodyhmac", "signature"}, {"Content-Type", "text/plain"}}},
+         307,
+         refused},
+        {{.url = here.url() + "/keep", .headers = {{"Accept", "text/plain"}}}, 200, ""},
         // A 301, 302 or 303 goes on as a GET, without the body.
-        {{.method = HttpMethod::Post, .url = here.url() + "/post-to-get/301", .body = "password"}, true},
-        {{.method = HttpMethod::Post, .url = here.url() + "/post-to-get/302", .body = "password"}, true},
-        {{.method = HttpMethod::Post, .url = here.url() + "/post-to-get/303", .body = "password"}, true},
+        {{.method = HttpMethod::Post, .url = here.url() + "/status/301", .body = "password"}, 200, ""},
+        {{.method = HttpMethod::Post, .url = here.url() + "/status/302", .body = "password"}, 200, ""},
+        {{.method = HttpMethod::Post, .url = here.url() + "/status/303", .body = "password"}, 200, ""},
+        // The other 3xx are no redirects, whatever Location they give: the answer is the caller's.
+        {{.url = here.url() + "/status/300"}, 300, "HTTP status 300"},
+        {{.method = HttpMethod::Post, .url = here.url() + "/status/304", .body = "password"}, 304, "HTTP status 304"},
+        {{.url = here.url() + "/status/305", .headers = {{"Accept", "text/plain"}}}, 305, "HTTP status 305"},
+        {{.url = here.url() + "/status/306"}, 306, "HTTP status 306"},
         // The user part is the caller's credential for this server alone, sent as Authorization.
-        {{.url = withUser + "/keep"}, true},
+        {{.url = withUser + "/keep"}, 200, ""},
     };
-    for (const auto& [request, followed] : cases) {
+    for (const auto& [request, status, error] : cases) {
         const std::size_t arrivedBefore = elsewhere.requests().size();
         const HttpResponse response = Await(SendHttpRequest(request));
+        const bool followed = status == 200;
         EXPECT_EQ(elsewhere.requests().size(), arrivedBefore + (followed ? 1 : 0)) << request.url;
+        EXPECT_EQ(response.status, status) << request.url;
         if (followed) {
             EXPECT_EQ(response.body, "moved") << request.url;
             continue;
         }
-        EXPECT_EQ(response.status, 307);
-        EXPECT_THAT(response.error, HasSubstr("redirect to " + away + " was not followed"));
+        EXPECT_THAT(response.error, HasSubstr(error)) << request.url;
         EXPECT_THAT(response.error, Not(HasSubstr("abc")));
     }
     // The last case's user part reached its own server, and only that one.
@@ -133,6 +143,15 @@ TEST(RedirectTest, NeverLeavesHttpsAndTakesNothingToAnotherServer) {
         {HttpMethod::Post, 307, "http://a.test/x", "https://a.test:8443/x", HttpMethod::Post, "to another server"},
         {HttpMethod::Post, 307, "http://a.test/x", "https://b.test/x", HttpMethod::Post, "to another server"},
         {HttpMethod::Get, 307, "http://a.test/x", "ftp://a.test/x", HttpMethod::Get, "neither http nor https"},
+        // A link-local address is another server on another interface.
+        {HttpMethod::Post, 307, "http://[fe80::1%25eth0]/x", "http://[fe80::1%25eth1]/y", HttpMethod::Post,
+         "to another server"},
+        {HttpMethod::Post, 307, "http://[fe80::1]/x", "http://[fe80::1%25eth0]/y", HttpMethod::Post,
+         "to another server"},
+        {HttpMethod::Post, 307, "http://[fe80::1%25eth0]/x", "http://[FE80::1%25eth0]:80/y", HttpMethod::Post, ""},
+        // The error text keeps no part of the login: user, password or options.
+        {HttpMethod::Get, 307, "http://a.test/x", "imap://user;AUTH=secret:word@a.test/x", HttpMethod::Get,
+         "The redirect to imap://a.test:143/x was not followed"},
     };
     for (const auto& [method, status, from, to, goesOnAs, refusal] : cases) {
         const HttpRequest request{.method = method, .url = from, .body = method == HttpMethod::Post ? "password" : ""};

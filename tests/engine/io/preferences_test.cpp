@@ -1,10 +1,13 @@
 #include "engine/io/preferences.h"
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <ios>
 #include <map>
 #include <thread>
 
@@ -323,7 +326,8 @@ TEST_F(PreferencesTest, AFailedSaveGivesItsReasonInEveryFrameUntilOneSucceeds) {
     const auto attempts = [](Preferences& preferences, int gold, const std::function<void()>& mend) {
         std::string told;
         const Subscription failed = preferences.saveFailed.Subscribe([&](StorageFault fault) {
-            told += std::array{"no space; ", "not allowed; ", "disk failed; "}.at(static_cast<int>(fault));
+            told +=
+                std::array{"no space; ", "not allowed; ", "disk failed; ", "in the way; "}.at(static_cast<int>(fault));
         });
         const Subscription recovered = preferences.saveRecovered.Subscribe([&] { told += "recovered; "; });
         Store(preferences, gold);
@@ -334,26 +338,50 @@ TEST_F(PreferencesTest, AFailedSaveGivesItsReasonInEveryFrameUntilOneSucceeds) {
         return told;
     };
 
-    // A folder in the way of the new file cannot be removed: the failure lasts until it goes.
-    {
-        const auto preferences = Open();
-        Store(*preferences, 1);
-        folder.Write("preferences.tmp/inner", "");
-        const auto mend = [&] { fs::remove_all(folder.path() / "preferences.tmp"); };
-        EXPECT_EQ(attempts(*preferences, 2, mend), "disk failed; disk failed; recovered; ");
+    // A folder where the new file is written, or where it is renamed to, cannot be removed or replaced: the failure
+    // lasts until it goes.
+    int gold = 1;
+    for (const char* inTheWay : {"preferences.tmp", "preferences.json"}) {
+        SCOPED_TRACE(inTheWay);
+        {
+            const auto preferences = Open();
+            Store(*preferences, ++gold);
+            fs::remove(folder.path() / inTheWay);
+            folder.Write(std::string(inTheWay) + "/inner", "");
+            const auto mend = [&] { fs::remove_all(folder.path() / inTheWay); };
+            EXPECT_EQ(attempts(*preferences, ++gold, mend), "in the way; in the way; recovered; ");
+        }
+        EXPECT_EQ(Open()->GetInt("gold"), gold);
     }
-    EXPECT_EQ(Open()->GetInt("gold"), 2);
 
     // The data folder may be read but not written, by its owner too.
     chmod(folder.path().c_str(), 0555);
     ExpectAsAnotherUser(
         [&] {
             const auto preferences = Open();
-            return attempts(*preferences, 3, [] {}) + "end";
+            return attempts(*preferences, 10, [] {}) + "end";
         },
         "not allowed; not allowed; not allowed; not allowed; end");
     chmod(folder.path().c_str(), 0700);
-    EXPECT_EQ(Open()->GetInt("gold"), 2);
+    EXPECT_EQ(Open()->GetInt("gold"), gold);
+}
+
+// The reason that the player is told for each refusal of the system's.
+TEST(StorageFault, IsTheReasonOfTheSystemsError) {
+    const struct {
+        int code;
+        StorageFault fault;
+    } cases[] = {
+        {ENOSPC, StorageFault::NoSpace},   {EDQUOT, StorageFault::NoSpace},   {EACCES, StorageFault::NotAllowed},
+        {EPERM, StorageFault::NotAllowed}, {EROFS, StorageFault::NotAllowed}, {EISDIR, StorageFault::InTheWay},
+        {EEXIST, StorageFault::InTheWay},  {ENOTDIR, StorageFault::InTheWay}, {EIO, StorageFault::DiskFailed},
+    };
+    for (const auto& [code, fault] : cases) {
+        EXPECT_EQ(StorageFaultOf({code, std::generic_category()}), fault) << std::strerror(code);
+        EXPECT_EQ(StorageFaultOf({code, std::system_category()}), fault) << std::strerror(code);
+    }
+    // The same number means something else in another category.
+    EXPECT_EQ(StorageFaultOf({EDQUOT, std::iostream_category()}), StorageFault::DiskFailed);
 }
 
 // In a folder with the sticky bit, a file of another user may not be replaced; nor may it be linked by one who may not

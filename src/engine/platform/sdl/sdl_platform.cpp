@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/platform/system_language.h"
 #include "engine/render/bitmap.h"
+#include "engine/text/line_breaks.h"
 
 namespace crystalhold {
 namespace {
@@ -98,7 +99,11 @@ std::filesystem::path SdlPlatform::UserDataFolder(const std::string& application
 }
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // The box puts each line of its text on one line of its own, as wide as it takes, in the display's font: some 8
+    // pixels a letter, and twice that for the widest. 72 letters keep a line within a screen 1,280 pixels wide.
+    constexpr std::size_t lineLength = 72;
+    const std::string lines = BreakLines(message, lineLength);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
 }
 
 void SdlPlatform::SetIcon(Bitmap icon) {

@@ -22,7 +22,8 @@ public:
     static std::filesystem::path UserDataFolder(const std::string& application);
 
     /// A message box of the system's, with a button to dismiss it, and no window of the game's needed: it also serves
-    /// before the window exists, and after it has gone. Returns at once where there is no display.
+    /// before the window exists, and after it has gone. Returns at once where there is no display. The message is
+    /// broken into lines that fit the screen, at spaces and between a path's folders.
     static void ShowError(const std::string& title, const std::string& message);
 
     void SetIcon(Bitmap icon);

@@ -1,0 +1,33 @@
+#include "engine/text/line_breaks.h"
+
+#include <gtest/gtest.h>
+
+namespace crystalhold {
+namespace {
+
+TEST(LineBreaks, BreakAtTheLastSpaceOrSlashThatFitsAndCutOnlyWhatCannotFit) {
+    const struct {
+        const char* text;
+        std::size_t lineLength;
+        const char* expected;
+    } cases[] = {
+        {"", 10, ""},
+        {"fits as it is", 13, "fits as it is"},
+        {"The data folder cannot be made", 10, "The data\nfolder\ncannot be\nmade"},
+        // The slash ends its line, so that each line but the last names whole folders.
+        {"/home/player/.local/share/crystalhold", 16, "/home/player/\n.local/share/\ncrystalhold"},
+        {"see abcdefghijklmnopqrstuvwxyz now", 10, "see\nabcdefghij\nklmnopqrst\nuvwxyz now"},
+        // A slash alone would make a line of nothing.
+        {"/abcdefghij", 5, "/abcd\nefghi\nj"},
+        // Characters, not bytes: each of these takes three.
+        {"데이터/폴더/저장", 4, "데이터/\n폴더/\n저장"},
+        {"one two\n\nthree   four", 5, "one\ntwo\n\nthree\nfour"},
+        {"abc", 0, "a\nb\nc"},
+    };
+    for (const auto& [text, lineLength, expected] : cases) {
+        EXPECT_EQ(BreakLines(text, lineLength), expected) << text << " at " << lineLength;
+    }
+}
+
+}  // namespace
+}  // namespace crystalhold

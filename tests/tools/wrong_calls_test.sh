@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Usage: wrong_calls_test.sh ROOT BIN
+# Every row is a wrong call of a script or a tool, the status that it must end with, and words that its answer must
+# hold. None may print a number of more than 20 digits, and none may reach the build, the package manager, ctest or a
+# display: those are stand-ins here that only note that they were called.
+set -uo pipefail
+root=$1
+bin=$2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/stand-ins" "$work/elsewhere"
+for command in cmake ctest ninja dpkg-query apt-get sudo xvfb-run; do
+  printf '#!/bin/sh\necho "%s $*" >>"%s/called"\nexit 99\n' "$command" "$work" >"$work/stand-ins/$command"
+  chmod +x "$work/stand-ins/$command"
+done
+
+passed=0
+failed=0
+
+# refused STATUS WORDS SCRIPT COMMAND...: runs the command with SCRIPT on its standard input, from a folder that is not
+# the project's root.
+refused() {
+  local status=$1 words=$2 script=$3 said got=0
+  shift 3
+  rm -f "$work/called"
+  said=$(cd "$work/elsewhere" && printf '%b' "$script" |
+    PATH="$work/stand-ins:$PATH" timeout -k 5 60 "$@" 2>&1) || got=$?
+  local why=()
+  ((got == status)) || why+=("status $got, not $status")
+  [[ $said == *"$words"* ]] || why+=("no \"$words\"")
+  [[ ! $said =~ [0-9]{21} ]] || why+=("a number of more than 20 digits")
+  [[ ! -e $work/called ]] || why+=("it called: $(<"$work/called")")
+  if ((${#why[@]} == 0)); then
+    passed=$((passed + 1))
+    return
+  fi
+  failed=$((failed + 1))
+  local call="${*#"$root/"}"
+  [[ -z $script ]] || call+=" <<< '$script'"
+  printf 'FAILED: %s\n  %s\n  it said: %s\n' "$call" "${why[*]}" "$(head -c 600 <<<"$said")"
+}
+
+scripts=$root/scripts
+refused 2 'Usage: scripts/test' '' "$scripts/test" --sanitise
+refused 2 'Usage: scripts/test' '' "$scripts/test" -R Bake --output-on-failur
+refused 2 'Usage: scripts/build' '' "$scripts/build" relase
+refused 2 'Usage: scripts/build' '' "$scripts/build" release --verbos
+refused 2 'Usage: scripts/setup' '' "$scripts/setup" --check
+refused 2 'Usage: scripts/lint' '' "$scripts/lint" --fx
+refused 2 'there is no no-such-folder' '' "$scripts/lint" no-such-folder
+refused 2 'Usage: scripts/monkey-soak' '' "$scripts/monkey-soak"
+refused 2 'SEEDS must be' '' "$scripts/monkey-soak" release 0 100
+refused 2 'GESTURES must be' '' "$scripts/monkey-soak" release 1-3 many
+refused 2 'the preset must be release or sanitize' '' "$scripts/monkey-soak" relase 3 100
+refused 2 'KILLS must be a whole number' '' "$scripts/kill-test" abc
+refused 2 'Usage: scripts/kill-test' '' "$scripts/kill-test" 5 relase
+refused 2 '--jobs must be followed by a whole number' '' "$scripts/figures" --jobs
+refused 2 '--jobs must be followed by a whole number' '' "$scripts/figures" --jobs 0 content
+refused 2 'Usage: scripts/figures' '' "$scripts/figures" --answers
+refused 2 'Usage: scripts/figures' '' "$scripts/figures" contents
+refused 2 'Usage: scripts/window-test' '' "$scripts/window-test" --bogus
+
+refused 105 '--steps: must be a whole number of at least 1, not 0' '' "$bin/siege" --steps 0
+refused 105 '--steps: must be a whole number of at least 1, and at most 2147483647' '' "$bin/siege" --steps 99999999999
+refused 105 '--monsters: must be a whole number from 0 to 20000' '' "$bin/siege" --monsters 20001
+refused 105 '--art-version: must be 1, 2 or 3, not 4' '' "$bin/siege" --art-version 4
+refused 105 '--seed: must be a whole number of at least 0, not -1' '' "$bin/playtest" --seed -1
+refused 105 '--safe-area: each inset must be a number from 0 to 8192, not -1' '' "$bin/playtest" --safe-area -1,0,0,0
+refused 105 'each inset must be a number from 0 to 8192, not nan' '' "$bin/playtest" --safe-area 0,0,0,nan
+refused 105 '--size: each side must be a whole number from 16 to 8192, not 8' '' "$bin/playtest" --size 8x8
+refused 105 '--language: must be one of kr, en, jp, zh_CN or zh_TW, not de' '' "$bin/playtest" --language de
+refused 105 '--now: must be a date and time in ISO 8601' '' "$bin/playtest" --now tomorrow
+refused 105 '--art-version: must be 1, 2 or 3, not 0' '' "$bin/playtest" --art-version 0
+refused 105 '--zoom: must be a number above 0, not 0' '' "$bin/bake" --zoom 0
+refused 105 '--version: must be 1, 2 or 3, not 4' '' "$bin/bake" --version 4
+refused 1 "no sources at $work/elsewhere/assets" '' "$bin/bake" --sheet Monster/ sheet.png
+refused 105 '--art-version: must be 1, 2 or 3, not 5' '' "$bin/crystalhold" --art-version 5
+
+# Every command of a script takes exactly its arguments, and a line with more is refused before it does anything.
+refused 1 'line 2, tap: It takes only NAME, and the line goes on with: junk' 'until StartButton\ntap StartButton junk\nstate' \
+  "$bin/playtest"
+refused 1 'line 1, release: It takes no arguments, and the line goes on with: now' 'release now' "$bin/playtest"
+refused 1 'line 1, press: It takes only X Y, and the line goes on with: 3' 'press 1 2 3' "$bin/playtest"
+refused 1 'line 1, wait: SECONDS is missing or malformed' 'wait 1.5x' "$bin/playtest"
+
+echo "$passed passed, $failed failed"
+((failed == 0))
