@@ -9,6 +9,7 @@
 #include "foundation/services/social/social_manager.h"
 #include "foundation/startup/data_manager.h"
 #include "foundation/startup/game_manager.h"
+#include "foundation/startup/save_recovery_popup_builder.h"
 #include "foundation/toasts/save_notice.h"
 
 namespace crystalhold {
@@ -44,6 +45,7 @@ void BuildPersistentManagers(GameObject& root) {
     root.AddChild("AnalyticsManager").Add<AnalyticsManager>();
     root.AddChild("SocialManager").Add<SocialManager>();
     root.AddChild("SaveNotice").Add<SaveNotice>();
+    BuildSaveRecoveryPopup(root);
 }
 
 }  // namespace crystalhold

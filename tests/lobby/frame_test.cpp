@@ -10,6 +10,7 @@
 #include "foundation/localisation/localize_data_manager.h"
 #include "foundation/record/time_model.h"
 #include "foundation/record/user_play_model.h"
+#include "foundation/startup/save_recovery_popup.h"
 #include "foundation/toasts/message_manager.h"
 #include "foundation/toasts/save_notice.h"
 #include "lobby/fly_in/reward_object_manager.h"
@@ -181,6 +182,38 @@ TEST_F(LobbyFrameTest, TheSaveToastsFitInEveryLanguageAtTheNarrowestAndTheWidest
                     EXPECT_TRUE(GameDriver::Shows(LocalizeDataManager::GetLocalizeString(key))) << key;
                 }
                 ExpectLegibleTexts();
+            }
+        }
+    }
+}
+
+// Every form of the popup of a recovered save, which comes over any screen, with a folder too long for one line.
+TEST_F(LobbyFrameTest, TheSaveRecoveryPopupFitsInEveryLanguageAtEachShape) {
+    using Cause = SaveRecovery::Cause;
+    using Loaded = SaveRecovery::Loaded;
+    const std::filesystem::path folder =
+        "/home/a-player-with-a-rather-long-name/.local/share/crystalhold/saves-restored-from-an-old-backup-drive/data";
+    const std::vector<SaveRecovery> forms{
+        {Cause::DamagedFile, Loaded::PreviousSave, folder},   {Cause::DamagedFile, Loaded::NewGame, folder},
+        {Cause::DamagedRecord, Loaded::PreviousSave, folder}, {Cause::DamagedRecord, Loaded::NewGame, folder},
+        {Cause::MissingFile, Loaded::NewGame, folder},
+    };
+    for (const HeadlessDef& shape :
+         {HeadlessDef{{1080, 1920}}, HeadlessDef{{1080, 2400}, {0, 100, 0, 120}}, HeadlessDef{{1920, 1080}}}) {
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese,
+                                              SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional}) {
+            def.device = shape;
+            def.device.language = language;
+            Launch();
+            for (const SaveRecovery& form : forms) {
+                SaveRecoveryPopup::Instance()->Show(form);
+                game().RunFor(0.3f);
+                EXPECT_TRUE(GameDriver::CanTap("SaveRecoveryOk"));
+                EXPECT_TRUE(GameDriver::Shows(folder.string()));
+                ExpectLegibleTexts();
+                for (const TextReport& text : VisibleTexts()) {
+                    if (!text.covered) EXPECT_EQ(text.rect.Intersection(Screen::safeArea()), text.rect) << text.text;
+                }
             }
         }
     }

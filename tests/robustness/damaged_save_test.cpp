@@ -1,12 +1,19 @@
 #include <climits>
+#include <filesystem>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/title_scene.h"
 #include "engine/core/random.h"
+#include "engine/core/scenes.h"
 #include "engine/text/base64.h"
 #include "engine/text/json.h"
+#include "foundation/localisation/localize_data_manager.h"
 #include "foundation/record/user_play_model.h"
+#include "foundation/startup/art_selector.h"
+#include "foundation/startup/game_manager.h"
 #include "playtest/monkey.h"
 #include "progression/save/local_dummy_server.h"
 #include "support/game_test.h"
@@ -44,6 +51,27 @@ protected:
         save[Keys::key_userdata_hash] = Keys::GetHashValue(text);
         Play(save.dump());
     }
+
+    /// The preferences file with a record in it, under the record's hash unless another text is given for it.
+    std::string SaveWith(const std::string& text, std::optional<std::string> hashOf = {}) const {
+        Json changed = _save;
+        changed[Keys::key_userdata] = text;
+        changed[Keys::key_userdata_hash] = Keys::GetHashValue(hashOf.value_or(text));
+        return changed.dump();
+    }
+
+    /// Starts on exactly these files, and waits for the lobby.
+    void LaunchOn(const std::optional<std::string>& current, const std::optional<std::string>& previous) {
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        if (current) dataFolder.Write("preferences.json", *current);
+        if (previous) dataFolder.Write("preferences.previous.json", *previous);
+        Launch();
+    }
+
+    static bool ShowsRecovery() { return GameDriver::CanTap("SaveRecoveryClose"); }
 
     const Json& save() const { return _save; }
     const Json& record() const { return _record; }
@@ -109,6 +137,99 @@ TEST_F(DamagedSaveTest, ARecordThatNamesWhatTheTablesLackStillStartsTheGame) {
         changed.merge_patch(Json::parse(patch));
         PlayRecord(changed);
     }
+}
+
+// Each way in which what loads is not the newest save as it was written, in the player's words. A tap closes it, and
+// the next start, which finds what this one stored, shows none.
+TEST_F(DamagedSaveTest, WhatLoadsInPlaceOfTheNewestSaveIsToldOnceInAPopup) {
+    Json richer = record();
+    richer["gold"] = 4321;
+    const std::string text = EncodeBase64(richer.dump());
+    std::string flipped = text;
+    flipped[40] = flipped[40] == 'A' ? 'B' : 'A';
+    std::string otherFlipped = text;
+    otherFlipped[60] = otherFlipped[60] == 'A' ? 'B' : 'A';
+    const std::string whole = SaveWith(text);
+
+    struct Case {
+        const char* name;
+        std::optional<std::string> current;
+        std::optional<std::string> previous;
+        std::vector<const char*> keys;  ///< Of the words shown; none for no popup.
+        int gold;
+        const char* close = "SaveRecoveryOk";  ///< Or an empty text for a tap beside the window.
+    };
+    const std::vector<Case> cases{
+        {"a first start", {}, {}, {}, 1000},
+        {"a record that fails its hash before a whole one",
+         SaveWith(flipped, text),
+         whole,
+         {"save_recovery_record_damaged", "save_recovery_loaded_previous", "save_recovery_kept_damaged"},
+         4321},
+        {"two records that fail their hash",
+         SaveWith(flipped, text),
+         SaveWith(otherFlipped, text),
+         {"save_recovery_record_damaged", "save_recovery_loaded_new", "save_recovery_kept_damaged"},
+         1000,
+         "SaveRecoveryClose"},
+        {"a damaged file before a whole one",
+         "[]",
+         whole,
+         {"save_recovery_file_damaged", "save_recovery_loaded_previous", "save_recovery_kept_damaged"},
+         4321,
+         ""},
+        {"no current file beside a previous one",
+         {},
+         whole,
+         {"save_recovery_file_missing", "save_recovery_started_new", "save_recovery_kept_older"},
+         1000},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        lines.clear();
+        LaunchOn(test.current, test.previous);
+        game().RunFor(0.5f);
+        EXPECT_EQ(UserPlayModel::main().gold, test.gold);
+        EXPECT_EQ(ShowsRecovery(), !test.keys.empty());
+        for (const char* key : test.keys) {
+            const std::string words = LocalizeDataManager::GetLocalizeString(key);
+            EXPECT_TRUE(GameDriver::Shows(words)) << key;
+            EXPECT_EQ(Count(words), 1) << key;
+        }
+        if (!test.keys.empty()) {
+            EXPECT_TRUE(GameDriver::Shows(dataFolder.path().string()));
+            if (*test.close != 0) {
+                game().Tap(test.close);
+            } else {
+                game().Tap(Vec2{540, 40});
+            }
+            game().RunFor(0.5f);
+            EXPECT_FALSE(ShowsRecovery());
+            EXPECT_TRUE(GameDriver::CanTap("StartButton"));
+        }
+        Launch();
+        game().RunFor(0.5f);
+        EXPECT_FALSE(ShowsRecovery());
+        EXPECT_EQ(UserPlayModel::main().gold, test.gold);
+    }
+}
+
+// It comes over the screen that is up once the player is loaded, and stays when a battle begins from the title.
+TEST_F(DamagedSaveTest, TheRecoveryPopupComesOverTheTitleAndStaysIntoABattle) {
+    std::string flipped = save()[Keys::key_userdata].get<std::string>();
+    flipped[40] = flipped[40] == 'A' ? 'B' : 'A';
+    dataFolder.Write("preferences.json", SaveWith(flipped, "another text"));
+    LaunchToTitle();
+    ASSERT_TRUE(game().RunUntil(ShowsRecovery, 1));
+    EXPECT_EQ(Scenes::activeName(), titleScene);
+
+    ArtSelector::OnClickStage(0);
+    ASSERT_TRUE(game().RunUntil([] { return Scenes::activeName() == GameManager::battleScene; }));
+    game().RunFor(0.5f);
+    EXPECT_TRUE(ShowsRecovery());
+    game().Tap("SaveRecoveryClose");
+    game().RunFor(0.5f);
+    EXPECT_FALSE(ShowsRecovery());
 }
 
 }  // namespace

@@ -54,7 +54,10 @@ void Preferences::Open(const std::filesystem::path& folder) {
     Json previous;
     *_values = file->Load(previous);
     *_previousValues = std::move(previous);
-    _changed = file->isDamaged();
+    // The next flush replaces what was kept aside, so that the next start does not keep it again.
+    _changed = file->isDamaged() || !file->kept().empty();
+    _keptFiles = file->kept();
+    _folder = std::filesystem::absolute(folder);
     _file = std::move(file);
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/run_scoped.h"
+#include "engine/io/kept_file.h"
 #include "engine/text/json.h"
 
 namespace crystalhold {
@@ -37,8 +39,15 @@ public:
     /// Replaces all values by those stored in `folder`, which is made if need be, and stores them there from now on.
     /// Throws `std::runtime_error`, with a line fit for the player, when the folder is unusable or another game has it,
     /// or when a stored file is there but cannot be read; nothing in the folder has changed then. A damaged file is
-    /// kept aside and the one before it read instead.
+    /// kept aside and the one before it read instead; a previous file without a current one is kept aside, and the
+    /// values start empty.
     void Open(const std::filesystem::path& folder);
+
+    /// The folder given to `Open`, made absolute then; empty before.
+    const std::filesystem::path& folder() const { return _folder; }
+
+    /// What `Open` found and kept aside in the folder, for whoever tells the player.
+    const std::vector<KeptFile>& keptFiles() const { return _keptFiles; }
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -68,6 +77,8 @@ private:
     std::unique_ptr<Json> _values;
     std::unique_ptr<Json> _previousValues;
     std::unique_ptr<PreferencesFile> _file;
+    std::filesystem::path _folder;
+    std::vector<KeptFile> _keptFiles;
     bool _changed = false;
     bool _lastFlushFailed = false;
 };

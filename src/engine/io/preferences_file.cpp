@@ -2,12 +2,14 @@
 
 #include <array>
 #include <optional>
-#include <vector>
+#include <string>
+#include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 
@@ -30,6 +32,18 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// The reason for a save that is a pipe, a device or a socket, which no error number of the system gives.
+class NotRegularCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "preferences"; }
+    std::string message(int /*condition*/) const override { return "Not a regular file"; }
+};
+
+std::error_code NotARegularFile() {
+    static const NotRegularCategory category;
+    return {1, category};
+}
+
 /// The system releases the lock however the process ends, so a crash leaves nothing stale behind.
 FileDescriptor LockFolder(const fs::path& folder) {
     std::error_code error;
@@ -48,21 +62,50 @@ FileDescriptor LockFolder(const fs::path& folder) {
     return lock;
 }
 
-/// The whole file, or nothing when there is none. A file that is there but cannot be read stops the game: it may well
-/// hold the player's progress, which a new player would overwrite.
-std::optional<std::string> ReadIfPresent(const fs::path& file) {
-    const FileDescriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!input && errno == ENOENT) return std::nullopt;
+/// A file opened to be read, or why it cannot be read as a save. Opening does not wait for a writer, as it would for
+/// ever on a named pipe, and what is no regular file is refused: a device can be read without end. A link to a regular
+/// file is followed.
+FileDescriptor OpenToRead(const fs::path& file, std::error_code& error) {
+    FileDescriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat about{};
+    if (!input || fstat(input.get(), &about) != 0) {
+        error = LastError();
+    } else if (S_ISDIR(about.st_mode)) {
+        error = std::make_error_code(std::errc::is_a_directory);
+    } else if (!S_ISREG(about.st_mode)) {
+        error = NotARegularFile();
+    } else {
+        return input;
+    }
+    return {};
+}
+
+/// The rest of an open file, or why it cannot be read.
+std::string ReadAll(const FileDescriptor& input, std::error_code& error) {
     std::string text;
     std::array<char, 1 << 16> block{};
-    while (input) {
+    while (true) {
         const ssize_t got = read(input.get(), block.data(), block.size());
         if (got == 0) return text;
         if (got > 0) text.append(block.data(), got);
-        if (got < 0 && errno != EINTR) break;
+        if (got < 0 && errno != EINTR) {
+            error = LastError();
+            return text;
+        }
     }
-    const std::error_code reason = LastError();
-    Stop(fmt::format("The save {} cannot be read", file.string()), reason);
+}
+
+/// The whole file, or nothing when there is none. A file that is there but cannot be read stops the game: it may well
+/// hold the player's progress, which a new player would overwrite.
+std::optional<std::string> ReadIfPresent(const fs::path& file) {
+    std::error_code error;
+    const FileDescriptor input = OpenToRead(file, error);
+    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+    if (!error) {
+        std::string text = ReadAll(input, error);
+        if (!error) return text;
+    }
+    Stop(fmt::format("The save {} cannot be read", file.string()), error);
 }
 
 /// Empty when the text is not a JSON object: the file is damaged.
@@ -76,23 +119,44 @@ std::optional<Json> ParseObject(const std::string& text) {
     }
 }
 
+/// Writes the whole text and waits for the disk. Empty, or why not.
+std::error_code WriteAll(const FileDescriptor& output, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(output.get(), text.data(), text.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) text.remove_prefix(written);
+    }
+    if (fsync(output.get()) != 0) return LastError();
+    return {};
+}
+
 void WriteToDisk(const fs::path& path, std::string_view text) {
     const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!file) ThrowLastError(path);
-    while (!text.empty()) {
-        const ssize_t written = write(file.get(), text.data(), text.size());
-        if (written < 0 && errno != EINTR) ThrowLastError(path);
-        if (written > 0) text.remove_prefix(written);
-    }
-    if (fsync(file.get()) != 0) ThrowLastError(path);
+    if (const std::error_code error = WriteAll(file, text)) throw std::system_error(error, path.string());
 }
 
-/// Gives a file a second name, or a copy where the file system has no links. Empty, or why the copy failed.
-std::error_code Duplicate(const fs::path& from, const fs::path& to) {
+/// A copy that is on the disk before anyone relies on it. Empty, or why not; then no part of a copy is left.
+std::error_code CopyToDisk(const fs::path& from, const fs::path& to) {
     std::error_code error;
-    fs::create_hard_link(from, to, error);
-    if (error) fs::copy_file(from, to, error);
+    const FileDescriptor input = OpenToRead(from, error);
+    if (error) return error;
+    const std::string text = ReadAll(input, error);
+    if (error) return error;
+    // Never through a name that is taken, by a link to nowhere too.
+    const FileDescriptor output(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!output) return LastError();
+    error = WriteAll(output, text);
+    if (error) unlink(to.c_str());
     return error;
+}
+
+/// Gives a file a second name, or a copy where the file system has no links. Empty, or why neither was made:
+/// `file_exists` when the name is taken, by a link to nowhere too.
+std::error_code Duplicate(const fs::path& from, const fs::path& to) {
+    if (link(from.c_str(), to.c_str()) == 0) return {};
+    if (errno == EEXIST) return LastError();
+    return CopyToDisk(from, to);
 }
 
 }  // namespace
@@ -104,19 +168,23 @@ PreferencesFile::PreferencesFile(fs::path folder)
       _lock(LockFolder(_folder)) {}
 
 Json PreferencesFile::Load(Json& previous) {
-    // Both files are read before either is kept aside, so that a stop leaves the folder as it was. Without a current
-    // file the player starts afresh, and the previous one is not even read.
+    // Both files are read before either is kept aside, so that a stop leaves the folder as it was.
     previous = Json::object();
+    _kept.clear();
     const std::optional<std::string> text = ReadIfPresent(_current);
-    if (!text) return Json::object();
     const std::optional<std::string> previousText = ReadIfPresent(_previous);
-    std::optional<Json> values = ParseObject(*text);
+    std::optional<Json> values = text ? ParseObject(*text) : std::nullopt;
     std::optional<Json> before = previousText ? ParseObject(*previousText) : std::nullopt;
 
+    if (!text) {
+        // The player starts afresh, as deleting the current file asks. The second save would replace the previous
+        // file, and the current one may have been lost rather than deleted, so the previous one is kept first.
+        if (previousText) KeepAside(_previous, before ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
+        return Json::object();
+    }
     _isDamaged = !values;
-    if (_isDamaged) KeepAside(_current);
-    // A damaged previous file beside a whole current one goes at the next save, as it always did.
-    if (_isDamaged && previousText && !before) KeepAside(_previous);
+    if (_isDamaged) KeepAside(_current, "unreadable", KeptFile::Reason::CurrentDamaged);
+    if (previousText && !before) KeepAside(_previous, "unreadable", KeptFile::Reason::PreviousDamaged);
     if (before) previous = *before;
     if (values) return std::move(*values);
     return before ? std::move(*before) : Json::object();
@@ -124,41 +192,58 @@ Json PreferencesFile::Load(Json& previous) {
 
 void PreferencesFile::Save(const Json& values) {
     const fs::path next = _folder / "preferences.tmp";
+    const fs::path spare = _folder / "preferences.previous.tmp";
+    std::error_code ignored;
     try {
         WriteToDisk(next, WriteJson(values) + '\n');
-        if (!_isDamaged) KeepCurrentAsPrevious();
+        // The current state becomes the previous one only once the new one has taken its place, so that a failure
+        // costs neither. A damaged current file is kept aside already, and is no state to go back to.
+        const bool spared = !_isDamaged && MakeSpare(spare);
         fs::rename(next, _current);
+        // The new state is stored: an older previous file is no reason to fail the save.
+        std::error_code error;
+        if (spared) fs::rename(spare, _previous, error);
+        if (error) fs::remove(spare, ignored);
     } catch (const std::system_error&) {
-        std::error_code ignored;
         fs::remove(next, ignored);
+        fs::remove(spare, ignored);
         throw;
     }
     _isDamaged = false;
-    fsync(_lock.get());  // The folder itself, so that the rename survives a power cut.
+    fsync(_lock.get());  // The folder itself, so that the renames survive a power cut.
 }
 
-void PreferencesFile::KeepAside(const fs::path& file) const {
-    fs::path aside;
-    std::error_code ignored;
-    for (int number = 1; aside.empty() || fs::exists(aside, ignored); ++number) {
-        aside = _folder / fmt::format("preferences.unreadable-{}.json", number);
+void PreferencesFile::KeepAside(const fs::path& file, std::string_view kind, KeptFile::Reason reason) {
+    std::string copy;
+    std::error_code error = std::make_error_code(std::errc::file_exists);
+    for (int number = 1; error == std::errc::file_exists; ++number) {
+        copy = fmt::format("preferences.{}-{}.json", kind, number);
+        error = Duplicate(file, _folder / copy);
     }
     // The file keeps its old name too until a save replaces it: were it missing after a crash, the next start would
     // take that for a wish to start afresh and pass over the previous state. So it is never moved, only duplicated.
-    if (const std::error_code error = Duplicate(file, aside)) {
-        Stop(fmt::format("The save {} is damaged and cannot be kept aside in the data folder {}",
-                         file.filename().string(), _folder.string()),
+    const bool damaged = reason != KeptFile::Reason::CurrentMissing;
+    if (error) {
+        for (const KeptFile& made : _kept) unlink((_folder / made.copy).c_str());
+        Stop(fmt::format("The save {} {}cannot be kept aside in the data folder {}", file.filename().string(),
+                         damaged ? "is damaged and " : "", _folder.string()),
              error);
     }
-    Log::Error(fmt::format("{} is damaged and was kept as {}", file.string(), aside.filename().string()));
+    fsync(_lock.get());  // The new name, before a save replaces the old one.
+    if (damaged) {
+        Log::Error(fmt::format("{} is damaged and was kept as {}", file.string(), copy));
+    } else {
+        Log::Warning(fmt::format("{} was there without {}, so the game starts afresh; it was kept as {}", file.string(),
+                                 _current.filename().string(), copy));
+    }
+    _kept.push_back({reason, file.filename().string(), copy});
 }
 
 // Best effort: the lack of a spare copy must not stop the save itself.
-void PreferencesFile::KeepCurrentAsPrevious() const {
-    const fs::path spare = _folder / "preferences.previous.tmp";
+bool PreferencesFile::MakeSpare(const fs::path& spare) const {
     std::error_code ignored;
-    fs::remove(spare, ignored);
-    if (!Duplicate(_current, spare)) fs::rename(spare, _previous, ignored);
+    fs::remove(spare, ignored);  // Left by a save that a crash cut short.
+    return !Duplicate(_current, spare);
 }
 
 }  // namespace crystalhold

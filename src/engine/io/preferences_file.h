@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/io/file_descriptor.h"
+#include "engine/io/kept_file.h"
 #include "engine/text/json.h"
 
 namespace crystalhold {
@@ -12,18 +14,24 @@ namespace crystalhold {
 ///     preferences.json               the last state that was written in full; deleting it starts afresh
 ///     preferences.previous.json      the state before that one
 ///     preferences.unreadable-N.json  a file that was read and is no JSON object, kept for whoever wants to repair it
+///     preferences.kept-N.json        a previous file that was found without a current one, kept for the same reason
 ///
-/// The first is only ever replaced by a rename, so neither a crash nor a full disk can leave half of a state in it.
+/// The first two are only ever replaced by a rename, so neither a crash nor a full disk can leave half of a state in
+/// them, and a save that fails leaves both as they were. Nothing replaces or removes a kept file.
 class PreferencesFile {
 public:
     /// Throws `std::runtime_error`, with a line fit for the player, when the folder cannot be made or is in use.
     explicit PreferencesFile(std::filesystem::path folder);
 
     /// The newest state that is whole, or an empty object; `previous` becomes the state in the previous file, or an
-    /// empty object when there is no current file or the previous one is damaged. Throws `std::runtime_error`, with a
-    /// line fit for the player, when a file is there but cannot be read, or a damaged one cannot be kept aside: going
-    /// on would overwrite it. The folder is then as it was.
+    /// empty object when there is no current file or the previous one is damaged. A damaged file, and a previous file
+    /// without a current one, are kept aside first: the saves that follow would replace them. Throws
+    /// `std::runtime_error`, with a line fit for the player, when a file is there but cannot be read or is no regular
+    /// file, or one cannot be kept aside: going on would overwrite it. The folder is then as it was.
     Json Load(Json& previous);
+
+    /// What `Load` kept aside, in the order it did so.
+    const std::vector<KeptFile>& kept() const { return _kept; }
 
     /// Whether `Load` found the current file damaged and nothing has been saved since.
     bool isDamaged() const { return _isDamaged; }
@@ -32,13 +40,15 @@ public:
     void Save(const Json& values);
 
 private:
-    void KeepAside(const std::filesystem::path& file) const;
-    void KeepCurrentAsPrevious() const;
+    /// `kind` names the copy: "unreadable" or "kept".
+    void KeepAside(const std::filesystem::path& file, std::string_view kind, KeptFile::Reason reason);
+    bool MakeSpare(const std::filesystem::path& spare) const;
 
     std::filesystem::path _folder;
     std::filesystem::path _current;
     std::filesystem::path _previous;
     FileDescriptor _lock;
+    std::vector<KeptFile> _kept;
     bool _isDamaged = false;
 };
 

@@ -1,5 +1,6 @@
 #include "progression/save/local_dummy_server.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/text/base64.h"
 #include "engine/text/digest.h"
 #include "foundation/record/record_json.h"
+#include "foundation/startup/save_recovery.h"
 
 namespace crystalhold {
 namespace {
@@ -45,6 +47,11 @@ void SetAside(Preferences& preferences, const std::string& text, const std::stri
     }
 }
 
+bool HasKept(const Preferences& preferences, KeptFile::Reason reason) {
+    const std::vector<KeptFile>& kept = preferences.keptFiles();
+    return std::ranges::find(kept, reason, &KeptFile::reason) != kept.end();
+}
+
 }  // namespace
 
 std::string LocalDummyServer::RejectedKey(int number) {
@@ -78,16 +85,30 @@ void LocalDummyServer::SaveData() {
 }
 
 bool LocalDummyServer::LoadUserData() {
+    using Cause = SaveRecovery::Cause;
+    using Loaded = SaveRecovery::Loaded;
     auto& preferences = RunScoped<Preferences>();
+    std::optional<SaveRecovery>& recovery = SaveRecovery::current();
+    const auto recovered = [&](Cause cause, Loaded loaded) { recovery = {cause, loaded, preferences.folder()}; };
+    recovery.reset();
+
+    // The preferences hold the previous file's values when the current file was damaged, and none when it was missing.
+    const bool fileDamaged = HasKept(preferences, KeptFile::Reason::CurrentDamaged);
     const std::string text = preferences.GetString(key_userdata);
-    if (text.empty()) return false;
+    if (text.empty()) {
+        if (HasKept(preferences, KeptFile::Reason::CurrentMissing)) recovered(Cause::MissingFile, Loaded::NewGame);
+        if (fileDamaged) recovered(Cause::DamagedFile, Loaded::NewGame);
+        return false;
+    }
 
     const std::string hash = preferences.GetString(key_userdata_hash);
     if (std::optional<UserPlayModel> user = Decode(text, hash)) {
+        if (fileDamaged) recovered(Cause::DamagedFile, Loaded::PreviousSave);
         SetData(std::move(*user));
         return true;
     }
     SetAside(preferences, text, hash);
+    recovered(fileDamaged ? Cause::DamagedFile : Cause::DamagedRecord, Loaded::NewGame);
 
     // The save before the last one may still hold the record whole. It is stored again at once: the next save turns
     // the current file, with the damaged record, into the previous one.
@@ -100,6 +121,7 @@ bool LocalDummyServer::LoadUserData() {
         return false;
     }
     Log::Warning("The saved record is damaged, and the record saved before it was loaded instead");
+    recovery->loaded = Loaded::PreviousSave;
     SetData(std::move(*user));
     SaveData();
     return true;

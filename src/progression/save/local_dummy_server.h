@@ -38,6 +38,7 @@ public:
 
     /// Makes the stored record the server copy. A damaged one is logged and set aside, unless the same text and hash
     /// are set aside already, and the record of the save before it is taken instead. False when neither is whole.
+    /// `SaveRecovery::current` tells whether what was loaded is other than the newest save as it was written.
     static bool LoadUserData();
 
     /// Forgets the player, in memory and on the disk, at once.

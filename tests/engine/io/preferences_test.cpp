@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <ios>
 #include <map>
@@ -20,6 +21,11 @@
 #include "support/captured_log.h"
 
 namespace crystalhold {
+
+void PrintTo(const KeptFile& kept, std::ostream* out) {
+    *out << kept.file << " as " << kept.copy << " for reason " << static_cast<int>(kept.reason);
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,22 +35,29 @@ using testing::HasSubstr;
 std::map<fs::path, std::string> Listing(const TemporaryFolder& folder) {
     std::map<fs::path, std::string> listing;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
-        listing[entry.path()] = entry.is_regular_file() ? folder.Read(entry.path()) : "(folder)";
+        listing[entry.path()] = entry.is_regular_file() ? folder.Read(entry.path()) : "(no file)";
     }
     return listing;
 }
 
-/// Runs `body` in a child process and expects its standard error to hold `expected`. The permissions under test deny
-/// the owner too, but root passes over them, so a root test gives the child to a user who owns none of the files.
-void ExpectAsAnotherUser(const std::function<std::string()>& body, const std::string& expected) {
+constexpr uid_t nobody = 65534;
+
+/// Runs `body` in a child process, which is ended if it hangs, and expects its standard error to hold `expected`. The
+/// permissions under test deny the owner too, but root passes over them, so with `asAnotherUser` a root test gives the
+/// child to a user who owns none of the files.
+void ExpectInChild(const std::function<std::string()>& body, const std::string& expected, bool asAnotherUser) {
     EXPECT_EXIT(
         {
-            constexpr uid_t nobody = 65534;
-            if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+            alarm(10);
+            if (asAnotherUser && geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
             std::fputs(body().c_str(), stderr);
             _exit(0);
         },
         testing::ExitedWithCode(0), HasSubstr(expected));
+}
+
+void ExpectAsAnotherUser(const std::function<std::string()>& body, const std::string& expected) {
+    ExpectInChild(body, expected, true);
 }
 
 /// The line with which `Open` stops, or "opened".
@@ -111,6 +124,79 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndThePreviousOneUsed) {
     EXPECT_EQ(Open()->GetInt("gold"), 3);
 }
 
+// The saves to come would replace these files, so they are duplicated first, under names that nothing takes again.
+TEST_F(PreferencesTest, AFileThatTheSavesWouldReplaceIsKeptAsideFirstAndTold) {
+    using Reason = KeptFile::Reason;
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> files;  ///< By name; "->X" makes a link to X in the folder.
+        int gold;                                  ///< As read at the start.
+        std::vector<KeptFile> kept;
+    };
+    const std::string whole = "{\"gold\":1}";
+    const std::vector<Case> cases{
+        {"a first start", {}, -1, {}},
+        {"no current file beside a previous one",
+         {{"preferences.previous.json", whole}},
+         -1,
+         {{Reason::CurrentMissing, "preferences.previous.json", "preferences.kept-1.json"}}},
+        {"no current file beside a damaged previous one",
+         {{"preferences.previous.json", "[]"}},
+         -1,
+         {{Reason::CurrentMissing, "preferences.previous.json", "preferences.unreadable-1.json"}}},
+        {"a damaged previous file beside a whole current one",
+         {{"preferences.json", "{\"gold\":2}"}, {"preferences.previous.json", "{\"gold\":"}},
+         2,
+         {{Reason::PreviousDamaged, "preferences.previous.json", "preferences.unreadable-1.json"}}},
+        {"both files damaged",
+         {{"preferences.json", "{"}, {"preferences.previous.json", "nul"}},
+         -1,
+         {{Reason::CurrentDamaged, "preferences.json", "preferences.unreadable-1.json"},
+          {Reason::PreviousDamaged, "preferences.previous.json", "preferences.unreadable-2.json"}}},
+        {"a damaged current file, and a link to nowhere and a file at the first names",
+         {{"preferences.json", "[]"},
+          {"preferences.previous.json", whole},
+          {"preferences.unreadable-1.json", "->nowhere"},
+          {"preferences.unreadable-2.json", "{}"}},
+         1,
+         {{Reason::CurrentDamaged, "preferences.json", "preferences.unreadable-3.json"}}},
+        {"a current file that is a link to a whole one",
+         {{"preferences.json", "->elsewhere.json"}, {"elsewhere.json", "{\"gold\":2}"}},
+         2,
+         {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder at;
+        for (const auto& [name, text] : test.files) {
+            if (text.starts_with("->")) {
+                fs::create_symlink(at.path() / text.substr(2), at.path() / name);
+            } else {
+                at.Write(name, text);
+            }
+        }
+        const int keptBefore = log.Count(" was kept as ");
+        {
+            Preferences preferences;
+            preferences.Open(at.path());
+            EXPECT_EQ(preferences.GetInt("gold", -1), test.gold);
+            EXPECT_EQ(preferences.keptFiles(), test.kept);
+            EXPECT_EQ(preferences.folder(), at.path());
+            Store(preferences, 7);
+            Store(preferences, 8);
+        }
+        EXPECT_EQ(log.Count(" was kept as "), keptBefore + static_cast<int>(test.kept.size()));
+        for (const KeptFile& kept : test.kept) EXPECT_EQ(at.Read(kept.copy), test.files.at(kept.file)) << kept.copy;
+        EXPECT_TRUE(fs::is_symlink(at.path() / "preferences.unreadable-1.json") ||
+                    !test.files.contains("preferences.unreadable-1.json"));
+
+        Preferences again;
+        again.Open(at.path());
+        EXPECT_EQ(again.GetInt("gold"), 8);
+        EXPECT_THAT(again.keptFiles(), testing::IsEmpty());
+    }
+}
+
 TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAndChangesNothing) {
     struct Case {
         const char* name;
@@ -161,15 +247,35 @@ TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAn
          },
          "", "The save preferences.json is damaged and cannot be kept aside in the data folder {} (Permission denied)",
          folderMode(0555)},
-        // The name that the copy was to take is held by a link to nowhere; moving the save there instead would leave
-        // no current file, and the next start would take that for a new player.
-        {"a damaged save that cannot be copied",
+        // Reading a pipe would wait for a writer, and a device might never end.
+        {"a pipe in the save's place",
          [&](const TemporaryFolder& at) {
              saved(at);
-             at.Write("preferences.json", "[]");
-             fs::create_symlink(at.path() / "nowhere", at.path() / "preferences.unreadable-1.json");
+             fs::remove(at.path() / "preferences.json");
+             mkfifo((at.path() / "preferences.json").c_str(), 0666);
          },
-         "", "The save preferences.json is damaged and cannot be kept aside in the data folder {} (File exists)"},
+         "", "The save {}/preferences.json cannot be read (Not a regular file)"},
+        {"a link to a device in the save's place",
+         [&](const TemporaryFolder& at) {
+             saved(at);
+             fs::remove(at.path() / "preferences.json");
+             fs::create_symlink("/dev/zero", at.path() / "preferences.json");
+         },
+         "", "The save {}/preferences.json cannot be read (Not a regular file)"},
+        {"a link to a device in the previous save's place",
+         [&](const TemporaryFolder& at) {
+             saved(at);
+             fs::remove(at.path() / "preferences.previous.json");
+             fs::create_symlink("/dev/zero", at.path() / "preferences.previous.json");
+         },
+         "", "The save {}/preferences.previous.json cannot be read (Not a regular file)"},
+        {"a previous save without a current one in a folder that may not be written",
+         [&](const TemporaryFolder& at) {
+             saved(at);
+             fs::remove(at.path() / "preferences.json");
+         },
+         "", "The save preferences.previous.json cannot be kept aside in the data folder {} (Permission denied)",
+         folderMode(0555)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -178,15 +284,13 @@ TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAn
         const auto before = Listing(at);
         const fs::path data = test.data.empty() ? at.path() : at.path() / test.data;
         const std::string expected = fmt::format(fmt::runtime(test.stop), at.path().string());
+        if (test.deny) test.deny(at);
+        ExpectInChild([&] { return StopOf(data); }, expected, static_cast<bool>(test.deny));
         if (test.deny) {
-            test.deny(at);
-            ExpectAsAnotherUser([&] { return StopOf(data); }, expected);
             chmod(at.path().c_str(), 0700);
             for (const char* file : {"preferences.json", "preferences.previous.json"}) {
                 chmod((at.path() / file).c_str(), 0600);
             }
-        } else {
-            EXPECT_THAT(StopOf(data), HasSubstr(expected));
         }
         EXPECT_EQ(Listing(at), before);
         chmod(at.path().c_str(), 0700);
@@ -278,6 +382,46 @@ TEST(StorageFault, IsTheReasonOfTheSystemsError) {
     }
     // The same number means something else in another category.
     EXPECT_EQ(StorageFaultOf({EDQUOT, std::iostream_category()}), StorageFault::DiskFailed);
+}
+
+// In a folder with the sticky bit, a file of another user may not be replaced; nor may it be linked by one who may not
+// write it, so the previous state is copied instead. Only root can give the files two owners.
+TEST_F(PreferencesTest, AFailedSaveLeavesBothGenerationsAsTheyWereAndACopyStandsInForALink) {
+    if (geteuid() != 0) GTEST_SKIP() << "Files of two owners need root";
+    char guarded = '0';
+    std::ifstream("/proc/sys/fs/protected_hardlinks") >> guarded;
+    if (guarded != '1') GTEST_SKIP() << "Links to the files of others are not refused";
+    for (const bool sticky : {true, false}) {
+        SCOPED_TRACE(sticky ? "the save fails" : "the save succeeds");
+        const TemporaryFolder at;
+        at.Write("preferences.json", "{\"gold\":2}\n");
+        at.Write("preferences.previous.json", "{\"gold\":1}\n");
+        chmod(at.path().c_str(), sticky ? 01777 : 0777);
+        chmod((at.path() / "preferences.json").c_str(), 0644);
+        ASSERT_EQ(chown((at.path() / "preferences.previous.json").c_str(), nobody, nobody), 0);
+        const auto before = Listing(at);
+
+        ExpectAsAnotherUser(
+            [&] {
+                Preferences preferences;
+                preferences.Open(at.path());
+                std::string told = "told: ";
+                const Subscription failed = preferences.saveFailed.Subscribe([&](StorageFault) { told += "failed; "; });
+                Store(preferences, 3);
+                return told + "end";
+            },
+            sticky ? "told: failed; end" : "told: end");
+        if (sticky) {
+            EXPECT_EQ(Listing(at), before);
+        } else {
+            EXPECT_EQ(at.Read("preferences.json"), "{\"gold\":3}\n");
+            EXPECT_EQ(at.Read("preferences.previous.json"), "{\"gold\":2}\n");
+            struct stat previous{};
+            stat((at.path() / "preferences.previous.json").c_str(), &previous);
+            EXPECT_EQ(previous.st_uid, nobody) << "not a copy";
+            EXPECT_EQ(Listing(at).size(), 2);
+        }
+    }
 }
 
 TEST_F(PreferencesTest, ASecondGameIsRefusedWhileTheFirstRuns) {
