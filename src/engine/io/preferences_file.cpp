@@ -130,10 +130,16 @@ std::error_code WriteAll(const FileDescriptor& output, std::string_view text) {
     return {};
 }
 
+/// A new file of that name, which is only ever the game's own: a leftover, or a link that would lead the text outside
+/// the data folder, is removed first, and a folder is never removed. On a failure no part of the file is left.
 void WriteToDisk(const fs::path& path, std::string_view text) {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (unlink(path.c_str()) != 0 && errno != ENOENT && errno != EISDIR) ThrowLastError(path);
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file) ThrowLastError(path);
-    if (const std::error_code error = WriteAll(file, text)) throw std::system_error(error, path.string());
+    if (const std::error_code error = WriteAll(file, text)) {
+        unlink(path.c_str());
+        throw std::system_error(error, path.string());
+    }
 }
 
 /// A copy that is on the disk before anyone relies on it. Empty, or why not; then no part of a copy is left.
@@ -144,7 +150,7 @@ std::error_code CopyToDisk(const fs::path& from, const fs::path& to) {
     const std::string text = ReadAll(input, error);
     if (error) return error;
     // Never through a name that is taken, by a link to nowhere too.
-    const FileDescriptor output(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const FileDescriptor output(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!output) return LastError();
     error = WriteAll(output, text);
     if (error) unlink(to.c_str());
@@ -193,22 +199,22 @@ Json PreferencesFile::Load(Json& previous) {
 void PreferencesFile::Save(const Json& values) {
     const fs::path next = _folder / "preferences.tmp";
     const fs::path spare = _folder / "preferences.previous.tmp";
-    std::error_code ignored;
+    WriteToDisk(next, WriteJson(values) + '\n');
+    // The current state becomes the previous one only once the new one has taken its place, so that a failure costs
+    // neither. A damaged current file is kept aside already, and is no state to go back to.
+    const bool spared = !_isDamaged && MakeSpare(spare);
     try {
-        WriteToDisk(next, WriteJson(values) + '\n');
-        // The current state becomes the previous one only once the new one has taken its place, so that a failure
-        // costs neither. A damaged current file is kept aside already, and is no state to go back to.
-        const bool spared = !_isDamaged && MakeSpare(spare);
         fs::rename(next, _current);
-        // The new state is stored: an older previous file is no reason to fail the save.
-        std::error_code error;
-        if (spared) fs::rename(spare, _previous, error);
-        if (error) fs::remove(spare, ignored);
     } catch (const std::system_error&) {
-        fs::remove(next, ignored);
-        fs::remove(spare, ignored);
+        // Only what this save made goes: whatever stands in the way is left as it was.
+        unlink(next.c_str());
+        if (spared) unlink(spare.c_str());
         throw;
     }
+    // The new state is stored: an older previous file is no reason to fail the save.
+    std::error_code error;
+    if (spared) fs::rename(spare, _previous, error);
+    if (error) unlink(spare.c_str());
     _isDamaged = false;
     fsync(_lock.get());  // The folder itself, so that the renames survive a power cut.
 }
@@ -241,8 +247,7 @@ void PreferencesFile::KeepAside(const fs::path& file, std::string_view kind, Kep
 
 // Best effort: the lack of a spare copy must not stop the save itself.
 bool PreferencesFile::MakeSpare(const fs::path& spare) const {
-    std::error_code ignored;
-    fs::remove(spare, ignored);  // Left by a save that a crash cut short.
+    unlink(spare.c_str());  // Left by a save that a crash cut short; a folder stays, and then there is no spare.
     return !Duplicate(_current, spare);
 }
 

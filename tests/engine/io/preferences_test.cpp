@@ -11,11 +11,15 @@
 #include <map>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "engine/io/file_descriptor.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/platform/headless/simulation.h"
 #include "support/captured_log.h"
@@ -41,6 +45,46 @@ std::map<fs::path, std::string> Listing(const TemporaryFolder& folder) {
 }
 
 constexpr uid_t nobody = 65534;
+
+/// Mounts a file system of 64 KiB on the folder, seen by this process alone, which must have one thread. Empty, or why
+/// not. Without root, a namespace of its own makes the user root in it.
+std::string MountSmallDisk(const fs::path& folder) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (user != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("no namespace: ") + std::strerror(errno);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return std::string("no namespace: ") + std::strerror(errno);
+    }
+    // Private, so that the mount does not spread to the rest of the system.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        return std::string("no mount: ") + std::strerror(errno);
+    }
+    return {};
+}
+
+/// Empty when a child process can mount a disk of its own, or why not.
+std::string WhyNoDiskOfItsOwn() {
+    const TemporaryFolder probe;
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no child process";
+    if (child == 0) {
+        const std::string reason = MountSmallDisk(probe.path());
+        _exit(write(ends[1], reason.data(), reason.size()) < 0 ? 1 : 0);
+    }
+    close(ends[1]);
+    std::array<char, 256> reason{};
+    const ssize_t got = read(ends[0], reason.data(), reason.size());
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return got > 0 ? std::string(reason.data(), got) : std::string();
+}
 
 /// Runs `body` in a child process, which is ended if it hangs, and expects its standard error to hold `expected`. The
 /// permissions under test deny the owner too, but root passes over them, so with `asAnotherUser` a root test gives the
@@ -129,8 +173,10 @@ TEST_F(PreferencesTest, AFileThatTheSavesWouldReplaceIsKeptAsideFirstAndTold) {
     using Reason = KeptFile::Reason;
     struct Case {
         const char* name;
-        std::map<std::string, std::string> files;  ///< By name; "->X" makes a link to X in the folder.
-        int gold;                                  ///< As read at the start.
+        /// By name; "->X" makes a link to X in the folder. The saves write through none, nor change a file whose name
+        /// is not the preferences'.
+        std::map<std::string, std::string> files;
+        int gold;  ///< As read at the start.
         std::vector<KeptFile> kept;
     };
     const std::string whole = "{\"gold\":1}";
@@ -164,6 +210,13 @@ TEST_F(PreferencesTest, AFileThatTheSavesWouldReplaceIsKeptAsideFirstAndTold) {
          {{"preferences.json", "->elsewhere.json"}, {"elsewhere.json", "{\"gold\":2}"}},
          2,
          {}},
+        {"links where the new file and the spare are written, to a file elsewhere and to nowhere",
+         {{"preferences.json", "{\"gold\":2}"},
+          {"preferences.tmp", "->elsewhere.json"},
+          {"elsewhere.json", "{\"gold\":5}"},
+          {"preferences.previous.tmp", "->nowhere"}},
+         2,
+         {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -189,6 +242,14 @@ TEST_F(PreferencesTest, AFileThatTheSavesWouldReplaceIsKeptAsideFirstAndTold) {
         for (const KeptFile& kept : test.kept) EXPECT_EQ(at.Read(kept.copy), test.files.at(kept.file)) << kept.copy;
         EXPECT_TRUE(fs::is_symlink(at.path() / "preferences.unreadable-1.json") ||
                     !test.files.contains("preferences.unreadable-1.json"));
+        EXPECT_FALSE(fs::is_symlink(at.path() / "preferences.json"));
+        for (const auto& [name, text] : test.files) {
+            if (text.starts_with("->") && !test.files.contains(text.substr(2))) {
+                EXPECT_FALSE(fs::exists(at.path() / text.substr(2))) << name;
+            } else if (!text.starts_with("->") && !name.starts_with("preferences.")) {
+                EXPECT_EQ(at.Read(name), text) << name;
+            }
+        }
 
         Preferences again;
         again.Open(at.path());
@@ -297,27 +358,37 @@ TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAn
     }
 }
 
+// On a disk that is really full: a small one of the test's own, mounted on the data folder for a child process alone.
 TEST_F(PreferencesTest, AFullDiskLeavesTheLastStateAndTheWriteIsTriedAgain) {
-    const auto preferences = Open();
-    std::vector<StorageFault> failures;
-    int recoveries = 0;
-    const Subscription failed = preferences->saveFailed.Subscribe([&](StorageFault f) { failures.push_back(f); });
-    const Subscription recovered = preferences->saveRecovered.Subscribe([&] { ++recoveries; });
-    Store(*preferences, 1);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::filesystem::create_symlink("/dev/full", folder.path() / "preferences.tmp");
-        Store(*preferences, 2);
-        EXPECT_EQ(folder.Read("preferences.json"), "{\"gold\":1}\n");
-    }
-    EXPECT_EQ(log.errors.size(), 1);
-    EXPECT_EQ(failures, std::vector(2, StorageFault::NoSpace));
-    EXPECT_EQ(recoveries, 0);
-
-    preferences->Flush();
-    Store(*preferences, 3);
-    EXPECT_EQ(folder.Read("preferences.json"), "{\"gold\":3}\n");
-    EXPECT_EQ(failures.size(), 2);
-    EXPECT_EQ(recoveries, 1);
+    if (const std::string reason = WhyNoDiskOfItsOwn(); !reason.empty()) GTEST_SKIP() << reason;
+    ExpectInChild(
+        [&] {
+            if (const std::string reason = MountSmallDisk(folder.path()); !reason.empty()) return reason;
+            const auto preferences = Open();
+            std::string told;
+            const Subscription failed = preferences->saveFailed.Subscribe(
+                [&](StorageFault fault) { told += fault == StorageFault::NoSpace ? "no space; " : "another fault; "; });
+            const Subscription recovered = preferences->saveRecovered.Subscribe([&] { told += "recovered; "; });
+            Store(*preferences, 1);
+            const fs::path filler = folder.path() / "filler";
+            {
+                const FileDescriptor file(open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+                const std::string block(4096, 'x');
+                while (write(file.get(), block.data(), block.size()) > 0) {
+                }
+            }
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                Store(*preferences, 2);
+                told += folder.Read("preferences.json") == "{\"gold\":1}\n" ? "kept; " : "changed; ";
+                if (fs::exists(folder.path() / "preferences.tmp")) told += "left a part; ";
+            }
+            told += fmt::format("{} error logged; ", log.errors.size());
+            fs::remove(filler);
+            preferences->Flush();
+            Store(*preferences, 3);
+            return told + folder.Read("preferences.json");
+        },
+        "no space; kept; no space; kept; 1 error logged; recovered; {\"gold\":3}\n", false);
 }
 
 // Each reason as the player is told it; the file system's own refusals, and no injected ones.
@@ -338,17 +409,19 @@ TEST_F(PreferencesTest, AFailedSaveGivesItsReasonInEveryFrameUntilOneSucceeds) {
         return told;
     };
 
-    // A folder where the new file is written, or where it is renamed to, cannot be removed or replaced: the failure
-    // lasts until it goes.
+    // A folder where the new file is written, or where it is renamed to, is never removed or replaced, empty or not:
+    // the failure lasts until it goes.
     int gold = 1;
-    for (const char* inTheWay : {"preferences.tmp", "preferences.json"}) {
+    for (const char* inTheWay : {"preferences.tmp/inner", "preferences.tmp/", "preferences.json/inner"}) {
         SCOPED_TRACE(inTheWay);
         {
             const auto preferences = Open();
             Store(*preferences, ++gold);
-            fs::remove(folder.path() / inTheWay);
-            folder.Write(std::string(inTheWay) + "/inner", "");
-            const auto mend = [&] { fs::remove_all(folder.path() / inTheWay); };
+            const fs::path made = folder.path() / inTheWay;
+            fs::remove(made.parent_path());
+            fs::create_directory(made.parent_path());
+            if (made.has_filename()) std::ofstream{made};
+            const auto mend = [&] { fs::remove_all(made.parent_path()); };
             EXPECT_EQ(attempts(*preferences, ++gold, mend), "in the way; in the way; recovered; ");
         }
         EXPECT_EQ(Open()->GetInt("gold"), gold);
