@@ -171,26 +171,35 @@ PreferencesFile::PreferencesFile(fs::path folder)
     : _folder(std::move(folder)),
       _current(_folder / "preferences.json"),
       _previous(_folder / "preferences.previous.json"),
+      _spare(_folder / "preferences.previous.tmp"),
       _lock(LockFolder(_folder)) {}
 
 Json PreferencesFile::Load(Json& previous) {
-    // Both files are read before either is kept aside, so that a stop leaves the folder as it was.
+    // All the files are read before any is kept aside, so that a stop leaves the folder as it was. A folder at the
+    // spare's name is none of the game's, and no reason to stop.
     previous = Json::object();
     _kept.clear();
     const std::optional<std::string> text = ReadIfPresent(_current);
     const std::optional<std::string> previousText = ReadIfPresent(_previous);
+    std::error_code ignored;
+    const std::optional<std::string> spareText =
+        fs::is_directory(_spare, ignored) ? std::nullopt : ReadIfPresent(_spare);
     std::optional<Json> values = text ? ParseObject(*text) : std::nullopt;
     std::optional<Json> before = previousText ? ParseObject(*previousText) : std::nullopt;
+    std::optional<Json> spared = spareText ? ParseObject(*spareText) : std::nullopt;
 
     if (!text) {
         // The player starts afresh, as deleting the current file asks. The second save would replace the previous
-        // file, and the current one may have been lost rather than deleted, so the previous one is kept first.
+        // file, and the current one may have been lost rather than deleted, so the previous one is kept first; and so
+        // is a spare, which the next save would remove.
         if (previousText) KeepAside(_previous, before ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
+        if (spareText) KeepAside(_spare, spared ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
         return Json::object();
     }
     _isDamaged = !values;
     if (_isDamaged) KeepAside(_current, "unreadable", KeptFile::Reason::CurrentDamaged);
     if (previousText && !before) KeepAside(_previous, "unreadable", KeptFile::Reason::PreviousDamaged);
+    if (spareText) FinishCutSave(*text == *spareText ? std::nullopt : std::move(spared), before);
     if (before) previous = *before;
     if (values) return std::move(*values);
     return before ? std::move(*before) : Json::object();
@@ -198,25 +207,47 @@ Json PreferencesFile::Load(Json& previous) {
 
 void PreferencesFile::Save(const Json& values) {
     const fs::path next = _folder / "preferences.tmp";
-    const fs::path spare = _folder / "preferences.previous.tmp";
     WriteToDisk(next, WriteJson(values) + '\n');
     // The current state becomes the previous one only once the new one has taken its place, so that a failure costs
     // neither. A damaged current file is kept aside already, and is no state to go back to.
-    const bool spared = !_isDamaged && MakeSpare(spare);
+    const bool spared = !_isDamaged && MakeSpare();
     try {
         fs::rename(next, _current);
     } catch (const std::system_error&) {
         // Only what this save made goes: whatever stands in the way is left as it was.
         unlink(next.c_str());
-        if (spared) unlink(spare.c_str());
+        if (spared) unlink(_spare.c_str());
         throw;
     }
     // The new state is stored: an older previous file is no reason to fail the save.
     std::error_code error;
-    if (spared) fs::rename(spare, _previous, error);
-    if (error) unlink(spare.c_str());
+    if (spared) fs::rename(_spare, _previous, error);
+    if (error) unlink(_spare.c_str());
     _isDamaged = false;
     fsync(_lock.get());  // The folder itself, so that the renames survive a power cut.
+}
+
+void PreferencesFile::FinishCutSave(std::optional<Json> spared, std::optional<Json>& before) {
+    const std::string spare = _spare.filename().string();
+    if (!spared) {
+        // A save cut before it replaced anything, the copy whole or not: the current file holds the same state.
+        unlink(_spare.c_str());
+        Log::Info(fmt::format("{} was left by a save cut short before it replaced anything, and was removed", spare));
+        return;
+    }
+    // A save cut between its two renames: its new state is the current file, and this is the state before it, which
+    // takes the place of the one before that, as the save would have done.
+    std::error_code error;
+    fs::rename(_spare, _previous, error);
+    if (error) {
+        Log::Warning(fmt::format("{} was left by a save cut short, and cannot become {} ({})", spare,
+                                 _previous.filename().string(), error.message()));
+    } else {
+        fsync(_lock.get());
+        Log::Warning(fmt::format("{} was left by a save cut short between its renames, and is now {}", spare,
+                                 _previous.filename().string()));
+    }
+    before = std::move(spared);
 }
 
 void PreferencesFile::KeepAside(const fs::path& file, std::string_view kind, KeptFile::Reason reason) {
@@ -246,9 +277,9 @@ void PreferencesFile::KeepAside(const fs::path& file, std::string_view kind, Kep
 }
 
 // Best effort: the lack of a spare copy must not stop the save itself.
-bool PreferencesFile::MakeSpare(const fs::path& spare) const {
-    unlink(spare.c_str());  // Left by a save that a crash cut short; a folder stays, and then there is no spare.
-    return !Duplicate(_current, spare);
+bool PreferencesFile::MakeSpare() const {
+    unlink(_spare.c_str());  // A folder stays, and then there is no spare.
+    return !Duplicate(_current, _spare);
 }
 
 }  // namespace crystalhold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/io/file_descriptor.h"
@@ -15,9 +16,11 @@ namespace crystalhold {
 ///     preferences.previous.json      the state before that one
 ///     preferences.unreadable-N.json  a file that was read and is no JSON object, kept for whoever wants to repair it
 ///     preferences.kept-N.json        a previous file that was found without a current one, kept for the same reason
+///     preferences.previous.tmp       while a save is under way, the state that becomes the previous one
 ///
 /// The first two are only ever replaced by a rename, so neither a crash nor a full disk can leave half of a state in
-/// them, and a save that fails leaves both as they were. Nothing replaces or removes a kept file.
+/// them, and a save that fails leaves both as they were. Nothing replaces or removes a kept file. A spare that a crash
+/// left behind finishes its save when it holds the state before the current one, and goes when it holds no other.
 class PreferencesFile {
 public:
     /// Throws `std::runtime_error`, with a line fit for the player, when the folder cannot be made or is in use.
@@ -25,7 +28,7 @@ public:
 
     /// The newest state that is whole, or an empty object; `previous` becomes the state in the previous file, or an
     /// empty object when there is no current file or the previous one is damaged. A damaged file, and a previous file
-    /// without a current one, are kept aside first: the saves that follow would replace them. Throws
+    /// or a spare without a current one, are kept aside first: the saves that follow would replace them. Throws
     /// `std::runtime_error`, with a line fit for the player, when a file is there but cannot be read or is no regular
     /// file, or one cannot be kept aside: going on would overwrite it. The folder is then as it was.
     Json Load(Json& previous);
@@ -42,11 +45,15 @@ public:
 private:
     /// `kind` names the copy: "unreadable" or "kept".
     void KeepAside(const std::filesystem::path& file, std::string_view kind, KeptFile::Reason reason);
-    bool MakeSpare(const std::filesystem::path& spare) const;
+    /// For a spare beside a current file: `spared` is its state when that is whole and other than the current one,
+    /// which then becomes the previous file and `before`.
+    void FinishCutSave(std::optional<Json> spared, std::optional<Json>& before);
+    bool MakeSpare() const;
 
     std::filesystem::path _folder;
     std::filesystem::path _current;
     std::filesystem::path _previous;
+    std::filesystem::path _spare;
     FileDescriptor _lock;
     std::vector<KeptFile> _kept;
     bool _isDamaged = false;

@@ -258,6 +258,76 @@ TEST_F(PreferencesTest, AFileThatTheSavesWouldReplaceIsKeptAsideFirstAndTold) {
     }
 }
 
+// A save renames its new file over the current one, then a spare copy of the current one over the previous one. A kill
+// can leave the spare behind; the next start finishes that save, or removes a spare that holds nothing new.
+TEST_F(PreferencesTest, ASpareThatACutSaveLeftFinishesItsSaveOrGoes) {
+    using Files = std::map<std::string, std::string>;
+    const auto filesIn = [](const TemporaryFolder& at) {
+        Files files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(at.path())) {
+            files[entry.path().filename()] = at.Read(entry.path());
+        }
+        return files;
+    };
+    const std::string oldest = R"({"save":"1"})";
+    const std::string older = R"({"save":"2"})";
+    const std::string newest = R"({"save":"3"})";
+    const std::string next = "{\"save\":\"4\"}\n";
+    struct Case {
+        const char* name;
+        Files files;
+        std::string previous;  ///< The previous value of "save" that the start gives.
+        Files opened;          ///< After the start.
+        Files saved;           ///< After one save.
+    };
+    const std::vector<Case> cases{
+        {"a save cut between its renames",
+         {{"preferences.json", newest}, {"preferences.previous.json", oldest}, {"preferences.previous.tmp", older}},
+         "2",
+         {{"preferences.json", newest}, {"preferences.previous.json", older}},
+         {{"preferences.json", next}, {"preferences.previous.json", newest}}},
+        {"a save cut before its first rename",
+         {{"preferences.json", newest}, {"preferences.previous.json", oldest}, {"preferences.previous.tmp", newest}},
+         "1",
+         {{"preferences.json", newest}, {"preferences.previous.json", oldest}},
+         {{"preferences.json", next}, {"preferences.previous.json", newest}}},
+        {"a spare cut short",
+         {{"preferences.json", newest},
+          {"preferences.previous.json", oldest},
+          {"preferences.previous.tmp", R"({"save":)"}},
+         "1",
+         {{"preferences.json", newest}, {"preferences.previous.json", oldest}},
+         {{"preferences.json", next}, {"preferences.previous.json", newest}}},
+        {"a spare without a current file",
+         {{"preferences.previous.json", oldest}, {"preferences.previous.tmp", older}},
+         "",
+         {{"preferences.previous.json", oldest},
+          {"preferences.previous.tmp", older},
+          {"preferences.kept-1.json", oldest},
+          {"preferences.kept-2.json", older}},
+         {{"preferences.json", next},
+          {"preferences.previous.json", oldest},
+          {"preferences.kept-1.json", oldest},
+          {"preferences.kept-2.json", older}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder at;
+        for (const auto& [name, text] : test.files) at.Write(name, text);
+        const int toldBefore = log.Count("left by a save cut short");
+        Preferences preferences;
+        preferences.Open(at.path());
+        EXPECT_EQ(preferences.GetPreviousString("save"), test.previous);
+        EXPECT_EQ(filesIn(at), test.opened);
+        EXPECT_EQ(log.Count("left by a save cut short"),
+                  toldBefore + (test.files.contains("preferences.json") ? 1 : 0));
+        preferences.SetString("save", "4");
+        preferences.Flush();
+        EXPECT_EQ(filesIn(at), test.saved);
+    }
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAndChangesNothing) {
     struct Case {
         const char* name;
