@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -119,6 +120,18 @@ std::optional<Json> ParseObject(const std::string& text) {
     }
 }
 
+/// Whether the file is a regular one, not a link, that holds exactly this text.
+bool HoldsExactly(const fs::path& file, std::string_view text) {
+    const FileDescriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    struct stat about{};
+    if (!input || fstat(input.get(), &about) != 0 || !S_ISREG(about.st_mode) ||
+        std::cmp_not_equal(about.st_size, text.size())) {
+        return false;
+    }
+    std::error_code error;
+    return ReadAll(input, error) == text && !error;
+}
+
 /// Writes the whole text and waits for the disk. Empty, or why not.
 std::error_code WriteAll(const FileDescriptor& output, std::string_view text) {
     while (!text.empty()) {
@@ -179,6 +192,7 @@ Json PreferencesFile::Load(Json& previous) {
     // spare's name is none of the game's, and no reason to stop.
     previous = Json::object();
     _kept.clear();
+    _made.clear();
     const std::optional<std::string> text = ReadIfPresent(_current);
     const std::optional<std::string> previousText = ReadIfPresent(_previous);
     std::error_code ignored;
@@ -192,13 +206,14 @@ Json PreferencesFile::Load(Json& previous) {
         // The player starts afresh, as deleting the current file asks. The second save would replace the previous
         // file, and the current one may have been lost rather than deleted, so the previous one is kept first; and so
         // is a spare, which the next save would remove.
-        if (previousText) KeepAside(_previous, before ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
-        if (spareText) KeepAside(_spare, spared ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
+        if (previousText)
+            KeepAside(_previous, *previousText, before ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
+        if (spareText) KeepAside(_spare, *spareText, spared ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
         return Json::object();
     }
     _isDamaged = !values;
-    if (_isDamaged) KeepAside(_current, "unreadable", KeptFile::Reason::CurrentDamaged);
-    if (previousText && !before) KeepAside(_previous, "unreadable", KeptFile::Reason::PreviousDamaged);
+    if (_isDamaged) KeepAside(_current, *text, "unreadable", KeptFile::Reason::CurrentDamaged);
+    if (previousText && !before) KeepAside(_previous, *previousText, "unreadable", KeptFile::Reason::PreviousDamaged);
     if (spareText) FinishCutSave(*text == *spareText ? std::nullopt : std::move(spared), before);
     if (before) previous = *before;
     if (values) return std::move(*values);
@@ -250,28 +265,37 @@ void PreferencesFile::FinishCutSave(std::optional<Json> spared, std::optional<Js
     before = std::move(spared);
 }
 
-void PreferencesFile::KeepAside(const fs::path& file, std::string_view kind, KeptFile::Reason reason) {
+void PreferencesFile::KeepAside(const fs::path& file, std::string_view text, std::string_view kind,
+                                KeptFile::Reason reason) {
+    // While saves keep failing, each start finds the same file again, and one copy of it is enough.
     std::string copy;
+    bool keptBefore = false;
     std::error_code error = std::make_error_code(std::errc::file_exists);
-    for (int number = 1; error == std::errc::file_exists; ++number) {
+    for (int number = 1; error == std::errc::file_exists && !keptBefore; ++number) {
         copy = fmt::format("preferences.{}-{}.json", kind, number);
         error = Duplicate(file, _folder / copy);
+        keptBefore = error == std::errc::file_exists && HoldsExactly(_folder / copy, text);
     }
+    if (keptBefore) error.clear();
     // The file keeps its old name too until a save replaces it: were it missing after a crash, the next start would
     // take that for a wish to start afresh and pass over the previous state. So it is never moved, only duplicated.
     const bool damaged = reason != KeptFile::Reason::CurrentMissing;
     if (error) {
-        for (const KeptFile& made : _kept) unlink((_folder / made.copy).c_str());
+        for (const std::string& made : _made) unlink((_folder / made).c_str());
         Stop(fmt::format("The save {} {}cannot be kept aside in the data folder {}", file.filename().string(),
                          damaged ? "is damaged and " : "", _folder.string()),
              error);
     }
-    fsync(_lock.get());  // The new name, before a save replaces the old one.
+    if (!keptBefore) {
+        fsync(_lock.get());  // The new name, before a save replaces the old one.
+        _made.push_back(copy);
+    }
+    const std::string_view when = keptBefore ? " at an earlier start" : "";
     if (damaged) {
-        Log::Error(fmt::format("{} is damaged and was kept as {}", file.string(), copy));
+        Log::Error(fmt::format("{} is damaged and was kept as {}{}", file.string(), copy, when));
     } else {
-        Log::Warning(fmt::format("{} was there without {}, so the game starts afresh; it was kept as {}", file.string(),
-                                 _current.filename().string(), copy));
+        Log::Warning(fmt::format("{} was there without {}, so the game starts afresh; it was kept as {}{}",
+                                 file.string(), _current.filename().string(), copy, when));
     }
     _kept.push_back({reason, file.filename().string(), copy});
 }

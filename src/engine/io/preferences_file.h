@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/file_descriptor.h"
@@ -19,7 +21,8 @@ namespace crystalhold {
 ///     preferences.previous.tmp       while a save is under way, the state that becomes the previous one
 ///
 /// The first two are only ever replaced by a rename, so neither a crash nor a full disk can leave half of a state in
-/// them, and a save that fails leaves both as they were. Nothing replaces or removes a kept file. A spare that a crash
+/// them, and a save that fails leaves both as they were. Nothing replaces or removes a kept file, and a file is kept
+/// once: a start that finds it again, before a save has replaced it, takes the copy already there. A spare that a crash
 /// left behind finishes its save when it holds the state before the current one, and goes when it holds no other.
 class PreferencesFile {
 public:
@@ -43,8 +46,10 @@ public:
     void Save(const Json& values);
 
 private:
-    /// `kind` names the copy: "unreadable" or "kept".
-    void KeepAside(const std::filesystem::path& file, std::string_view kind, KeptFile::Reason reason);
+    /// `text` is what the file holds; a copy of that kind that holds the same is taken rather than made again. `kind`
+    /// names the copy: "unreadable" or "kept".
+    void KeepAside(const std::filesystem::path& file, std::string_view text, std::string_view kind,
+                   KeptFile::Reason reason);
     /// For a spare beside a current file: `spared` is its state when that is whole and other than the current one,
     /// which then becomes the previous file and `before`.
     void FinishCutSave(std::optional<Json> spared, std::optional<Json>& before);
@@ -56,6 +61,7 @@ private:
     std::filesystem::path _spare;
     FileDescriptor _lock;
     std::vector<KeptFile> _kept;
+    std::vector<std::string> _made;  ///< The copies that this `Load` made, which a stop removes again.
     bool _isDamaged = false;
 };
 

@@ -258,6 +258,41 @@ TEST_F(PreferencesTest, AFileThatTheSavesWouldReplaceIsKeptAsideFirstAndTold) {
     }
 }
 
+// While saves keep failing, each start finds the same files again: each is kept once, and told at every start.
+TEST_F(PreferencesTest, AFileKeptAsideAlreadyIsNotCopiedAgain) {
+    using Reason = KeptFile::Reason;
+    const std::string whole = R"({"gold":1})";
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> files;
+        KeptFile kept;
+    } cases[] = {
+        {"a damaged current file",
+         {{"preferences.json", "[]"}, {"preferences.previous.json", whole}},
+         {Reason::CurrentDamaged, "preferences.json", "preferences.unreadable-1.json"}},
+        {"a damaged previous file",
+         {{"preferences.json", whole}, {"preferences.previous.json", "{"}},
+         {Reason::PreviousDamaged, "preferences.previous.json", "preferences.unreadable-1.json"}},
+        {"a previous file without a current one",
+         {{"preferences.previous.json", whole}},
+         {Reason::CurrentMissing, "preferences.previous.json", "preferences.kept-1.json"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder at;
+        for (const auto& [name, text] : test.files) at.Write(name, text);
+        const int toldBefore = log.Count(" was kept as ");
+        for (int start = 0; start < 3; ++start) {
+            Preferences preferences;
+            preferences.Open(at.path());
+            EXPECT_EQ(preferences.keptFiles(), std::vector{test.kept});
+        }
+        EXPECT_EQ(Listing(at).size(), test.files.size() + 1);
+        EXPECT_EQ(at.Read(test.kept.copy), test.files.at(test.kept.file));
+        EXPECT_EQ(log.Count(" was kept as "), toldBefore + 3);
+    }
+}
+
 // A save renames its new file over the current one, then a spare copy of the current one over the previous one. A kill
 // can leave the spare behind; the next start finishes that save, or removes a spare that holds nothing new.
 TEST_F(PreferencesTest, ASpareThatACutSaveLeftFinishesItsSaveOrGoes) {
