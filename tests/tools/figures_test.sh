@@ -2,7 +2,8 @@
 # Usage: figures_test.sh ROOT
 # Runs scripts/figures on a copy of the pages, with a stand-in playtest that fails, answers nothing, answers what is not
 # JSON or answers too little. Each time the command must fail and leave the pages as they were, and no such answer may be
-# kept as done: a later run with the same answers folder and a playtest that works writes the true figures.
+# kept as done: a later run with the same answers folder and a playtest that works writes the true figures, even where
+# an older run left an answer file that is empty or not JSON.
 set -uo pipefail
 root=$1
 
@@ -46,7 +47,8 @@ chmod +x "$tree/build/release/playtest" "$tree/scripts/"*
 cat >"$work/stand-ins/xvfb-run" <<'FAKE'
 #!/usr/bin/env bash
 while [[ $1 != --answers ]]; do shift; done
-echo '{"startupSeconds":[0.2,0.2,0.2,0.2,0.2],"lobbyMb":150,"tripsMb":[170]}' >"$2/window.json"
+trips=$(printf '170,%.0s' {1..19})170
+echo "{\"startupSeconds\":[0.2,0.2,0.2,0.2,0.2],\"lobbyMb\":150,\"tripsMb\":[$trips]}" >"$2/window.json"
 FAKE
 chmod +x "$work/stand-ins/xvfb-run"
 
@@ -76,6 +78,9 @@ for run in {fails,says-nothing,says-no-json}:{memory,window,memory+window} stops
   fi
 done
 
+# Answers as an older run may have left them, which only look done.
+: >"$work/answers/battles.json"
+echo 'Segmentation fault' >"$work/answers/playtest-trips.json"
 if ! figures works memory window; then
   fail "figures memory window failed after the failures: $(<"$work/said")"
 else
@@ -87,6 +92,17 @@ else
     fail "the window block reads: $block"
   diff "$work/pristine/content.md" "$tree/docs/content.md" >/dev/null || fail "content.md was rewritten"
   ((failed > 0)) || passed=$((passed + 1))
+fi
+
+# A relative answers folder is the caller's, not one in the project's root, where the script works.
+mkdir "$work/caller"
+if ! (cd "$work/caller" && FAKE_PLAYTEST=works PATH="$work/stand-ins:$PATH" timeout 120 "$tree/scripts/figures" \
+  --answers kept memory >"$work/said" 2>&1); then
+  fail "figures --answers kept memory failed: $(<"$work/said")"
+elif [[ ! -f $work/caller/kept/battles.json ]]; then
+  fail "figures --answers kept kept nothing in the caller's folder; it said: $(<"$work/said")"
+else
+  passed=$((passed + 1))
 fi
 
 echo "$passed passed, $failed failed"

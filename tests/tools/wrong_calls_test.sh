@@ -44,8 +44,16 @@ refused() {
 scripts=$root/scripts
 refused 2 'Usage: scripts/test' '' "$scripts/test" --sanitise
 refused 2 'Usage: scripts/test' '' "$scripts/test" -R Bake --output-on-failur
+# ctest's short flags have one or two letters; a longer one with one dash is a misspelt flag of ours.
+refused 2 'there is no flag -sanitize; ours begin with --' '' "$scripts/test" -sanitize -N
+refused 2 'there is no flag -output-on-failure' '' "$scripts/test" -R Bake -output-on-failure
+refused 2 '-R must be followed by its value' '' "$scripts/test" -R
+refused 2 '-LE must be followed by its value' '' "$scripts/test" -LE -- --output-on-failure
+refused 2 '-j must be followed by its value' '' "$scripts/test" -j --sanitize
 refused 2 'Usage: scripts/build' '' "$scripts/build" relase
 refused 2 'Usage: scripts/build' '' "$scripts/build" release --verbos
+refused 0 'Usage: scripts/build' '' "$scripts/build" --help
+refused 0 'Usage: scripts/build' '' "$scripts/build" -h
 refused 2 'Usage: scripts/setup' '' "$scripts/setup" --check
 refused 2 'Usage: scripts/lint' '' "$scripts/lint" --fx
 refused 2 'there is no no-such-folder' '' "$scripts/lint" no-such-folder
@@ -58,8 +66,32 @@ refused 2 'Usage: scripts/kill-test' '' "$scripts/kill-test" 5 relase
 refused 2 '--jobs must be followed by a whole number' '' "$scripts/figures" --jobs
 refused 2 '--jobs must be followed by a whole number' '' "$scripts/figures" --jobs 0 content
 refused 2 'Usage: scripts/figures' '' "$scripts/figures" --answers
+refused 2 '--answers must be followed by a folder' '' "$scripts/figures" --answers --jobs 2
 refused 2 'Usage: scripts/figures' '' "$scripts/figures" contents
 refused 2 'Usage: scripts/window-test' '' "$scripts/window-test" --bogus
+refused 2 $'scripts/window-test: there is no flag --bogus\nUsage: scripts/window-test' '' "$scripts/window-test" --bogus
+refused 2 'it takes no words, not again' '' "$scripts/window-test" again
+refused 0 'Usage: scripts/window-test' '' "$scripts/window-test" --help
+refused 2 'the game has no flag --art' '' "$scripts/play" --art 2
+refused 2 'the game has no flag -debug-console' '' "$scripts/play" --data-dir save -debug-console
+refused 2 '--data-dir must be followed by its value' '' "$scripts/play" --debug-console --data-dir
+refused 2 'Usage: scripts/play' '' "$scripts/play" save
+refused 2 'there is no flag --help-me' '' "$root/.ci/run" --help-me
+refused 0 'Usage: .ci/run' '' "$root/.ci/run" --help
+
+# A script called by a path relative to another folder than the project's root still finds its usage.
+relative=$(realpath --relative-to="$work/elsewhere" "$root")
+for script in build figures kill-test lint monkey-soak test; do
+  refused 0 "Usage: scripts/$script" '' "$relative/scripts/$script" --help
+done
+refused 2 $'there is no flag --bogus; ctest\'s own go after --\nUsage: scripts/test' '' "$relative/scripts/test" --bogus
+
+# Without jq, which plain setup does not install, the scripts that read answers with it say so before they build.
+mkdir "$work/no-jq"
+for command in bash dirname realpath sed; do ln -s "$(command -v "$command")" "$work/no-jq/"; done
+cp "$work/stand-ins/"* "$work/no-jq/"
+refused 1 'jq is missing; scripts/setup --checks installs it' '' env PATH="$work/no-jq" "$scripts/figures" memory
+refused 1 'jq is missing; scripts/setup --checks installs it' '' env PATH="$work/no-jq" "$scripts/kill-test" 5
 
 refused 105 '--steps: must be a whole number of at least 1, not 0' '' "$bin/siege" --steps 0
 refused 105 '--steps: must be a whole number of at least 1, and at most 2147483647' '' "$bin/siege" --steps 99999999999
@@ -76,6 +108,18 @@ refused 105 '--zoom: must be a number above 0, not 0' '' "$bin/bake" --zoom 0
 refused 105 '--version: must be 1, 2 or 3, not 4' '' "$bin/bake" --version 4
 refused 1 "no sources at $work/elsewhere/assets" '' "$bin/bake" --sheet Monster/ sheet.png
 refused 105 '--art-version: must be 1, 2 or 3, not 5' '' "$bin/crystalhold" --art-version 5
+
+# The tools answer alike: the sentence, then a pointer to --help; a wrong count of values gets a sentence too.
+more=$'\nRun with --help for more information.'
+refused 105 "--steps: must be a whole number of at least 1, not 0$more" '' "$bin/siege" --steps 0
+refused 105 "--seed: must be a whole number of at least 0, not -1$more" '' "$bin/playtest" --seed -1
+refused 105 "--zoom: must be a number above 0, not 0$more" '' "$bin/bake" --zoom 0
+refused 105 "--safe-area: must be four numbers L,B,R,T, not 0,0,0$more" '' "$bin/playtest" --safe-area 0,0,0
+refused 105 "--safe-area: must be four numbers L,B,R,T, not 0,0,0,0,0$more" '' "$bin/playtest" --safe-area 0,0,0,0,0
+refused 105 "--size: must be two whole numbers WxH, not 100x100x100$more" '' "$bin/playtest" --size 100x100x100
+refused 114 "--steps: must be followed by its value$more" '' "$bin/siege" --steps
+refused 114 "--safe-area: must be followed by its value$more" '' "$bin/playtest" --safe-area
+refused 114 "--seed: must be given once$more" '' "$bin/playtest" --seed 1 --seed 2
 
 # Every command of a script takes exactly its arguments, and a line with more is refused before it does anything.
 refused 1 'line 2, tap: It takes only NAME, and the line goes on with: junk' 'until StartButton\ntap StartButton junk\nstate' \

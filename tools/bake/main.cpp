@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         ->check(crystalhold::flags::Number(0, std::numeric_limits<double>::infinity(), true));
     app.add_flag("--stills", sheet.stills, "Show only the first frame of each clip");
     sheetOption->needs(app.add_option("file", sheet.file, "The sheet's PNG file"));
+    app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 
     // Named in full in every error, as a relative path means little to someone who ran the baker from elsewhere.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -17,12 +20,24 @@ namespace crystalhold::flags {
 /// CLI11 names the flag: "--steps: must be a whole number of at least 1, not 0". They read the text as it was given,
 /// before it is converted, so that a value that the flag's type cannot hold, or that it would wrap round, is refused
 /// with the same sentence. `subject` begins the sentence where a flag takes several values, such as "each side".
+/// `Refused` is how every tool then answers: the sentence, and a pointer to --help.
 
 namespace detail {
 
 inline std::string Refusal(const std::string& subject, const std::string& wanted, const std::string& text) {
     std::string sentence = subject.empty() ? "must be " + wanted : subject + " must be " + wanted;
     return text.empty() ? sentence : sentence + ", not " + text;
+}
+
+inline std::vector<std::string> Split(const std::string& text, char delimiter) {
+    std::vector<std::string> parts;
+    std::string::size_type begin = 0;
+    for (auto end = text.find(delimiter); end != std::string::npos; end = text.find(delimiter, begin)) {
+        parts.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    parts.push_back(text.substr(begin));
+    return parts;
 }
 
 }  // namespace detail
@@ -83,6 +98,32 @@ inline CLI::Validator OneOf(std::vector<std::string> words) {
             fmt::format("{{{}}}", fmt::join(words, ","))};
 }
 
+/// `count` values joined by `delimiter`, such as "0,0,40,0", each of which `each` accepts. `wanted` is what the whole
+/// must be when the count is wrong, such as "four numbers L,B,R,T". The option takes the text as one value, as CLI11
+/// would otherwise split it first and word a wrong count in its own way; `Values` then converts it.
+inline CLI::Validator Several(std::size_t count, char delimiter, std::string wanted, CLI::Validator each) {
+    return {[=](std::string& text) -> std::string {
+                std::vector<std::string> parts = detail::Split(text, delimiter);
+                if (parts.size() != count) return detail::Refusal({}, wanted, text);
+                for (std::string& part : parts) {
+                    if (std::string refusal = each(part); !refusal.empty()) return refusal;
+                }
+                return {};
+            },
+            each.get_description()};
+}
+
+/// The `N` values of a text that `Several` has accepted.
+template <typename T, std::size_t N>
+std::array<T, N> Values(const std::string& text, char delimiter) {
+    const std::vector<std::string> parts = detail::Split(text, delimiter);
+    std::array<T, N> values{};
+    for (std::size_t i = 0; i < N && i < parts.size(); ++i) {
+        std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), values[i]);
+    }
+    return values;
+}
+
 /// The art versions, which every tool and the game number alike.
 inline CLI::Validator ArtVersion() {
     return {[](std::string& text) -> std::string {
@@ -93,6 +134,20 @@ inline CLI::Validator ArtVersion() {
                 return {};
             },
             "{1,2,3}"};
+}
+
+/// The answer to a call that CLI11 refuses: its sentence, and a pointer to --help. A flag given without its value, or
+/// given twice, which CLI11 words as "--seed: 1 required UINT:>= 0 missing" or "--seed: At Most 1 required but
+/// received 2", is said in a sentence too.
+inline std::string Refused(const CLI::App* app, const CLI::Error& error) {
+    std::string sentence = error.what();
+    const std::string_view name = std::string_view(sentence).substr(0, sentence.find(':'));
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && name.starts_with('-') &&
+        app->get_option_no_throw(std::string(name)) != nullptr) {
+        const bool missing = std::string_view(sentence).ends_with(" missing");
+        sentence = fmt::format("{}: must be {}", name, missing ? "followed by its value" : "given once");
+    }
+    return fmt::format("{}\nRun with --help for more information.\n", sentence);
 }
 
 }  // namespace crystalhold::flags

@@ -25,17 +25,21 @@ void AddDeviceOptions(CLI::App& app, HeadlessDef& device) {
     app.add_option_function<std::string>("--language", setLanguage, "The device's language (default: en)")
         ->check(flags::OneOf({"kr", "en", "jp", "zh_CN", "zh_TW"}));
 
-    const auto setSize = [&device](const std::array<int, 2>& size) { device.screenSize = Vec2(size[0], size[1]); };
-    app.add_option_function<std::array<int, 2>>("--size", setSize, "The screen in pixels (default: 1080x1920)")
-        ->delimiter('x')
+    const auto setSize = [&device](const std::string& text) {
+        const auto size = flags::Values<int, 2>(text, 'x');
+        device.screenSize = Vec2(size[0], size[1]);
+    };
+    app.add_option_function<std::string>("--size", setSize, "The screen in pixels (default: 1080x1920)")
         ->type_name("WxH")
-        ->check(flags::WholeNumber(minSide, maxSide, "each side"));
+        ->check(flags::Several(2, 'x', "two whole numbers WxH", flags::WholeNumber(minSide, maxSide, "each side")));
 
-    const auto setInsets = [&device](const std::array<float, 4>& i) { device.unsafeArea = {i[0], i[1], i[2], i[3]}; };
-    app.add_option_function<std::array<float, 4>>("--safe-area", setInsets, "The safe area's insets in pixels")
-        ->delimiter(',')
+    const auto setInsets = [&device](const std::string& text) {
+        const auto i = flags::Values<float, 4>(text, ',');
+        device.unsafeArea = {i[0], i[1], i[2], i[3]};
+    };
+    app.add_option_function<std::string>("--safe-area", setInsets, "The safe area's insets in pixels")
         ->type_name("L,B,R,T")
-        ->check(flags::Number(0, maxSide, false, "each inset"));
+        ->check(flags::Several(4, ',', "four numbers L,B,R,T", flags::Number(0, maxSide, false, "each inset")));
 
     const auto setNow = [&device](const std::string& text) {
         const auto time = DateTime::Parse(text);
@@ -71,7 +75,7 @@ int main(int argc, char** argv) {
         ->check(crystalhold::flags::ArtVersion());
     app.add_flag("--debug-console", def.game.debugConsole, "Show the debug console's button");
     crystalhold::AddDeviceOptions(app, def.device);
-    app.failure_message(CLI::FailureMessage::help);
+    app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     app.add_option("--shot", options.shot, "Write a PNG of the last frame");
     app.add_flag("--place-tower", options.placeTower,
                  "Afterwards, place one more tower in the crowd and report the longest frame that follows");
-    app.failure_message(CLI::FailureMessage::help);
+    app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 
     try {
