@@ -187,32 +187,45 @@ TEST_F(LobbyFrameTest, TheSaveToastsFitInEveryLanguageAtTheNarrowestAndTheWidest
     }
 }
 
-// Every form of the popup of a recovered save, which comes over any screen, with a folder too long for one line.
+// Every form of the popup of a recovered save, which comes over any screen, with a folder too long for one line and
+// one of hundreds of characters, which has to shrink.
 TEST_F(LobbyFrameTest, TheSaveRecoveryPopupFitsInEveryLanguageAtEachShape) {
     using Cause = SaveRecovery::Cause;
     using Loaded = SaveRecovery::Loaded;
-    const std::filesystem::path folder =
+    std::string deep = "/home/a-player-with-a-rather-long-name/.local/share/crystalhold";
+    while (deep.size() < 400) deep += "/saves-restored-from-an-old-backup-drive";
+    deep.resize(400);
+    const std::string wide =
         "/home/a-player-with-a-rather-long-name/.local/share/crystalhold/saves-restored-from-an-old-backup-drive/data";
-    const std::vector<SaveRecovery> forms{
-        {Cause::DamagedFile, Loaded::PreviousSave, folder},   {Cause::DamagedFile, Loaded::NewGame, folder},
-        {Cause::DamagedRecord, Loaded::PreviousSave, folder}, {Cause::DamagedRecord, Loaded::NewGame, folder},
-        {Cause::MissingFile, Loaded::NewGame, folder},
-    };
-    for (const HeadlessDef& shape :
-         {HeadlessDef{{1080, 1920}}, HeadlessDef{{1080, 2400}, {0, 100, 0, 120}}, HeadlessDef{{1920, 1080}}}) {
-        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese,
-                                              SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional}) {
-            def.device = shape;
-            def.device.language = language;
-            Launch();
-            for (const SaveRecovery& form : forms) {
-                SaveRecoveryPopup::Instance()->Show(form);
-                game().RunFor(0.3f);
-                EXPECT_TRUE(GameDriver::CanTap("SaveRecoveryOk"));
-                EXPECT_TRUE(GameDriver::Shows(folder.string()));
-                ExpectLegibleTexts();
-                for (const TextReport& text : VisibleTexts()) {
-                    if (!text.covered) EXPECT_EQ(text.rect.Intersection(Screen::safeArea()), text.rect) << text.text;
+    for (const std::filesystem::path folder : {wide, deep}) {
+        const std::vector<SaveRecovery> forms{
+            {Cause::DamagedFile, Loaded::PreviousSave, folder},   {Cause::DamagedFile, Loaded::NewGame, folder},
+            {Cause::DamagedRecord, Loaded::PreviousSave, folder}, {Cause::DamagedRecord, Loaded::NewGame, folder},
+            {Cause::MissingFile, Loaded::NewGame, folder},
+        };
+        for (const HeadlessDef& shape :
+             {HeadlessDef{{1080, 1920}}, HeadlessDef{{1080, 2400}, {0, 100, 0, 120}}, HeadlessDef{{1920, 1080}}}) {
+            for (const SystemLanguage language :
+                 {SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese,
+                  SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional}) {
+                SCOPED_TRACE(testing::Message()
+                             << folder.string().size() << " characters at " << shape.screenSize.x << "x"
+                             << shape.screenSize.y << " in language " << static_cast<int>(language));
+                def.device = shape;
+                def.device.language = language;
+                Launch();
+                for (const SaveRecovery& form : forms) {
+                    SaveRecoveryPopup::Instance()->Show(form);
+                    game().RunFor(0.3f);
+                    const std::optional<ControlReport> ok = FindControl("SaveRecoveryOk");
+                    ASSERT_TRUE(ok && ok->tapPoint);
+                    EXPECT_TRUE(GameDriver::Shows(folder.string()));
+                    ExpectLegibleTexts();
+                    for (const TextReport& text : VisibleTexts()) {
+                        if (text.covered) continue;
+                        EXPECT_EQ(text.rect.Intersection(Screen::safeArea()), text.rect) << text.text;
+                        if (text.text == folder.string()) EXPECT_FALSE(text.rect.Overlaps(ok->rect));
+                    }
                 }
             }
         }

@@ -126,6 +126,15 @@ TEST_F(SaveTest, ADamagedRecordGivesWayToTheOneSavedBeforeItAndStaysSetAside) {
     EXPECT_EQ(client().gold, 4);
     EXPECT_EQ(Stored("UserData_Rejected"), damaged);
 
+    // A damaged hash beside the same record under its right hash in the file before: a setting was the last change.
+    folder().Write("preferences.json", Json{{"UserData", knownText}, {"UserData_Hash", "damaged hash"}}.dump());
+    folder().Write("preferences.previous.json", save(knownText).dump());
+    Restart();
+    EXPECT_EQ(client().gold, 4);
+    EXPECT_EQ(Stored("UserData_Hash"), knownHash);
+    EXPECT_EQ(Stored("UserData_Rejected"), knownText);
+    EXPECT_EQ(Stored("UserData_Rejected_Hash"), "damaged hash");
+
     // Only when the record before it is damaged too, or the same, does a new player begin; both damaged ones are kept.
     for (const std::string& before : {damaged, damagedBefore}) {
         folder().Write("preferences.json", save(damaged).dump());

@@ -10,7 +10,7 @@ struct KeptFile {
     enum class Reason {
         CurrentDamaged,   ///< The current file was no JSON object; the previous one was read in its place.
         PreviousDamaged,  ///< The previous file was no JSON object, beside a whole current one.
-        CurrentMissing,   ///< The previous file was there without a current one, and the player starts afresh.
+        CurrentMissing,   ///< The previous file or a spare was there without a current one; the player starts afresh.
     };
 
     Reason reason = Reason::CurrentDamaged;

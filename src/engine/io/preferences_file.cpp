@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -119,6 +120,18 @@ std::optional<Json> ParseObject(const std::string& text) {
     }
 }
 
+/// Whether the file is a regular one, not a link, that holds exactly this text.
+bool HoldsExactly(const fs::path& file, std::string_view text) {
+    const FileDescriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    struct stat about{};
+    if (!input || fstat(input.get(), &about) != 0 || !S_ISREG(about.st_mode) ||
+        std::cmp_not_equal(about.st_size, text.size())) {
+        return false;
+    }
+    std::error_code error;
+    return ReadAll(input, error) == text && !error;
+}
+
 /// Writes the whole text and waits for the disk. Empty, or why not.
 std::error_code WriteAll(const FileDescriptor& output, std::string_view text) {
     while (!text.empty()) {
@@ -130,10 +143,16 @@ std::error_code WriteAll(const FileDescriptor& output, std::string_view text) {
     return {};
 }
 
+/// A new file of that name, which is only ever the game's own: a leftover, or a link that would lead the text outside
+/// the data folder, is removed first, and a folder is never removed. On a failure no part of the file is left.
 void WriteToDisk(const fs::path& path, std::string_view text) {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (unlink(path.c_str()) != 0 && errno != ENOENT && errno != EISDIR) ThrowLastError(path);
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file) ThrowLastError(path);
-    if (const std::error_code error = WriteAll(file, text)) throw std::system_error(error, path.string());
+    if (const std::error_code error = WriteAll(file, text)) {
+        unlink(path.c_str());
+        throw std::system_error(error, path.string());
+    }
 }
 
 /// A copy that is on the disk before anyone relies on it. Empty, or why not; then no part of a copy is left.
@@ -144,7 +163,7 @@ std::error_code CopyToDisk(const fs::path& from, const fs::path& to) {
     const std::string text = ReadAll(input, error);
     if (error) return error;
     // Never through a name that is taken, by a link to nowhere too.
-    const FileDescriptor output(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const FileDescriptor output(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!output) return LastError();
     error = WriteAll(output, text);
     if (error) unlink(to.c_str());
@@ -165,26 +184,37 @@ PreferencesFile::PreferencesFile(fs::path folder)
     : _folder(std::move(folder)),
       _current(_folder / "preferences.json"),
       _previous(_folder / "preferences.previous.json"),
+      _spare(_folder / "preferences.previous.tmp"),
       _lock(LockFolder(_folder)) {}
 
 Json PreferencesFile::Load(Json& previous) {
-    // Both files are read before either is kept aside, so that a stop leaves the folder as it was.
+    // All the files are read before any is kept aside, so that a stop leaves the folder as it was. A folder at the
+    // spare's name is none of the game's, and no reason to stop.
     previous = Json::object();
     _kept.clear();
+    _made.clear();
     const std::optional<std::string> text = ReadIfPresent(_current);
     const std::optional<std::string> previousText = ReadIfPresent(_previous);
+    std::error_code ignored;
+    const std::optional<std::string> spareText =
+        fs::is_directory(_spare, ignored) ? std::nullopt : ReadIfPresent(_spare);
     std::optional<Json> values = text ? ParseObject(*text) : std::nullopt;
     std::optional<Json> before = previousText ? ParseObject(*previousText) : std::nullopt;
+    std::optional<Json> spared = spareText ? ParseObject(*spareText) : std::nullopt;
 
     if (!text) {
         // The player starts afresh, as deleting the current file asks. The second save would replace the previous
-        // file, and the current one may have been lost rather than deleted, so the previous one is kept first.
-        if (previousText) KeepAside(_previous, before ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
+        // file, and the current one may have been lost rather than deleted, so the previous one is kept first; and so
+        // is a spare, which the next save would remove.
+        if (previousText)
+            KeepAside(_previous, *previousText, before ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
+        if (spareText) KeepAside(_spare, *spareText, spared ? "kept" : "unreadable", KeptFile::Reason::CurrentMissing);
         return Json::object();
     }
     _isDamaged = !values;
-    if (_isDamaged) KeepAside(_current, "unreadable", KeptFile::Reason::CurrentDamaged);
-    if (previousText && !before) KeepAside(_previous, "unreadable", KeptFile::Reason::PreviousDamaged);
+    if (_isDamaged) KeepAside(_current, *text, "unreadable", KeptFile::Reason::CurrentDamaged);
+    if (previousText && !before) KeepAside(_previous, *previousText, "unreadable", KeptFile::Reason::PreviousDamaged);
+    if (spareText) FinishCutSave(*text == *spareText ? std::nullopt : std::move(spared), before);
     if (before) previous = *before;
     if (values) return std::move(*values);
     return before ? std::move(*before) : Json::object();
@@ -192,58 +222,88 @@ Json PreferencesFile::Load(Json& previous) {
 
 void PreferencesFile::Save(const Json& values) {
     const fs::path next = _folder / "preferences.tmp";
-    const fs::path spare = _folder / "preferences.previous.tmp";
-    std::error_code ignored;
+    WriteToDisk(next, WriteJson(values) + '\n');
+    // The current state becomes the previous one only once the new one has taken its place, so that a failure costs
+    // neither. A damaged current file is kept aside already, and is no state to go back to.
+    const bool spared = !_isDamaged && MakeSpare();
     try {
-        WriteToDisk(next, WriteJson(values) + '\n');
-        // The current state becomes the previous one only once the new one has taken its place, so that a failure
-        // costs neither. A damaged current file is kept aside already, and is no state to go back to.
-        const bool spared = !_isDamaged && MakeSpare(spare);
         fs::rename(next, _current);
-        // The new state is stored: an older previous file is no reason to fail the save.
-        std::error_code error;
-        if (spared) fs::rename(spare, _previous, error);
-        if (error) fs::remove(spare, ignored);
     } catch (const std::system_error&) {
-        fs::remove(next, ignored);
-        fs::remove(spare, ignored);
+        // Only what this save made goes: whatever stands in the way is left as it was.
+        unlink(next.c_str());
+        if (spared) unlink(_spare.c_str());
         throw;
     }
+    // The new state is stored: an older previous file is no reason to fail the save.
+    std::error_code error;
+    if (spared) fs::rename(_spare, _previous, error);
+    if (error) unlink(_spare.c_str());
     _isDamaged = false;
     fsync(_lock.get());  // The folder itself, so that the renames survive a power cut.
 }
 
-void PreferencesFile::KeepAside(const fs::path& file, std::string_view kind, KeptFile::Reason reason) {
+void PreferencesFile::FinishCutSave(std::optional<Json> spared, std::optional<Json>& before) {
+    const std::string spare = _spare.filename().string();
+    if (!spared) {
+        // A save cut before it replaced anything, the copy whole or not: the current file holds the same state.
+        unlink(_spare.c_str());
+        Log::Info(fmt::format("{} was left by a save cut short before it replaced anything, and was removed", spare));
+        return;
+    }
+    // A save cut between its two renames: its new state is the current file, and this is the state before it, which
+    // takes the place of the one before that, as the save would have done.
+    std::error_code error;
+    fs::rename(_spare, _previous, error);
+    if (error) {
+        Log::Warning(fmt::format("{} was left by a save cut short, and cannot become {} ({})", spare,
+                                 _previous.filename().string(), error.message()));
+    } else {
+        fsync(_lock.get());
+        Log::Warning(fmt::format("{} was left by a save cut short between its renames, and is now {}", spare,
+                                 _previous.filename().string()));
+    }
+    before = std::move(spared);
+}
+
+void PreferencesFile::KeepAside(const fs::path& file, std::string_view text, std::string_view kind,
+                                KeptFile::Reason reason) {
+    // While saves keep failing, each start finds the same file again, and one copy of it is enough.
     std::string copy;
+    bool keptBefore = false;
     std::error_code error = std::make_error_code(std::errc::file_exists);
-    for (int number = 1; error == std::errc::file_exists; ++number) {
+    for (int number = 1; error == std::errc::file_exists && !keptBefore; ++number) {
         copy = fmt::format("preferences.{}-{}.json", kind, number);
         error = Duplicate(file, _folder / copy);
+        keptBefore = error == std::errc::file_exists && HoldsExactly(_folder / copy, text);
     }
+    if (keptBefore) error.clear();
     // The file keeps its old name too until a save replaces it: were it missing after a crash, the next start would
     // take that for a wish to start afresh and pass over the previous state. So it is never moved, only duplicated.
     const bool damaged = reason != KeptFile::Reason::CurrentMissing;
     if (error) {
-        for (const KeptFile& made : _kept) unlink((_folder / made.copy).c_str());
+        for (const std::string& made : _made) unlink((_folder / made).c_str());
         Stop(fmt::format("The save {} {}cannot be kept aside in the data folder {}", file.filename().string(),
                          damaged ? "is damaged and " : "", _folder.string()),
              error);
     }
-    fsync(_lock.get());  // The new name, before a save replaces the old one.
+    if (!keptBefore) {
+        fsync(_lock.get());  // The new name, before a save replaces the old one.
+        _made.push_back(copy);
+    }
+    const std::string_view when = keptBefore ? " at an earlier start" : "";
     if (damaged) {
-        Log::Error(fmt::format("{} is damaged and was kept as {}", file.string(), copy));
+        Log::Error(fmt::format("{} is damaged and was kept as {}{}", file.string(), copy, when));
     } else {
-        Log::Warning(fmt::format("{} was there without {}, so the game starts afresh; it was kept as {}", file.string(),
-                                 _current.filename().string(), copy));
+        Log::Warning(fmt::format("{} was there without {}, so the game starts afresh; it was kept as {}{}",
+                                 file.string(), _current.filename().string(), copy, when));
     }
     _kept.push_back({reason, file.filename().string(), copy});
 }
 
 // Best effort: the lack of a spare copy must not stop the save itself.
-bool PreferencesFile::MakeSpare(const fs::path& spare) const {
-    std::error_code ignored;
-    fs::remove(spare, ignored);  // Left by a save that a crash cut short.
-    return !Duplicate(_current, spare);
+bool PreferencesFile::MakeSpare() const {
+    unlink(_spare.c_str());  // A folder stays, and then there is no spare.
+    return !Duplicate(_current, _spare);
 }
 
 }  // namespace crystalhold

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/file_descriptor.h"
@@ -15,9 +18,12 @@ namespace crystalhold {
 ///     preferences.previous.json      the state before that one
 ///     preferences.unreadable-N.json  a file that was read and is no JSON object, kept for whoever wants to repair it
 ///     preferences.kept-N.json        a previous file that was found without a current one, kept for the same reason
+///     preferences.previous.tmp       while a save is under way, the state that becomes the previous one
 ///
 /// The first two are only ever replaced by a rename, so neither a crash nor a full disk can leave half of a state in
-/// them, and a save that fails leaves both as they were. Nothing replaces or removes a kept file.
+/// them, and a save that fails leaves both as they were. Nothing replaces or removes a kept file, and a file is kept
+/// once: a start that finds it again, before a save has replaced it, takes the copy already there. A spare that a crash
+/// left behind finishes its save when it holds the state before the current one, and goes when it holds no other.
 class PreferencesFile {
 public:
     /// Throws `std::runtime_error`, with a line fit for the player, when the folder cannot be made or is in use.
@@ -25,7 +31,7 @@ public:
 
     /// The newest state that is whole, or an empty object; `previous` becomes the state in the previous file, or an
     /// empty object when there is no current file or the previous one is damaged. A damaged file, and a previous file
-    /// without a current one, are kept aside first: the saves that follow would replace them. Throws
+    /// or a spare without a current one, are kept aside first: the saves that follow would replace them. Throws
     /// `std::runtime_error`, with a line fit for the player, when a file is there but cannot be read or is no regular
     /// file, or one cannot be kept aside: going on would overwrite it. The folder is then as it was.
     Json Load(Json& previous);
@@ -40,15 +46,22 @@ public:
     void Save(const Json& values);
 
 private:
-    /// `kind` names the copy: "unreadable" or "kept".
-    void KeepAside(const std::filesystem::path& file, std::string_view kind, KeptFile::Reason reason);
-    bool MakeSpare(const std::filesystem::path& spare) const;
+    /// `text` is what the file holds; a copy of that kind that holds the same is taken rather than made again. `kind`
+    /// names the copy: "unreadable" or "kept".
+    void KeepAside(const std::filesystem::path& file, std::string_view text, std::string_view kind,
+                   KeptFile::Reason reason);
+    /// For a spare beside a current file: `spared` is its state when that is whole and other than the current one,
+    /// which then becomes the previous file and `before`.
+    void FinishCutSave(std::optional<Json> spared, std::optional<Json>& before);
+    bool MakeSpare() const;
 
     std::filesystem::path _folder;
     std::filesystem::path _current;
     std::filesystem::path _previous;
+    std::filesystem::path _spare;
     FileDescriptor _lock;
     std::vector<KeptFile> _kept;
+    std::vector<std::string> _made;  ///< The copies that this `Load` made, which a stop removes again.
     bool _isDamaged = false;
 };
 

@@ -12,7 +12,7 @@ void BuildSaveRecoveryPopup(GameObject& root) {
     const Widget screen = Widget::ScreenCanvas(root, "SaveRecoveryScreen", sortOrder);
     auto& view = screen.Add<SaveRecoveryPopup>();
     const PopupFrame popup = BuildPopup(screen, {.name = "SaveRecovery",
-                                                 .size = {940, 980},
+                                                 .size = {940, 1040},
                                                  .titleKey = std::string(SaveRecoveryPopup::titleKey),
                                                  .ribbon = RibbonColor::Gold,
                                                  .sortOrder = sortOrder + 1});
@@ -20,12 +20,14 @@ void BuildSaveRecoveryPopup(GameObject& root) {
     popup.OnClose([&view] { view.Close(); });
 
     const Widget body = popup.body.Column({.spacing = 28});
-    view.message = Label(body, "Message", Outlined(42).Aligned(anchor::topLeft));
-    // A path has no spaces to break at: it wraps anywhere rather than shrink.
-    const Widget place = Panel(body, "Folder", PanelStyle::Inset).Height(210);
+    view.message = Label(body, "Message", Outlined(42).Aligned(anchor::topLeft)).FitHeight();
+    // The folder takes whatever room the message leaves. A path has no spaces to break at: it wraps anywhere, and
+    // shrinks only when it is too long for the room even so, as a folder of a few hundred characters is.
+    const Widget place = Panel(body, "Folder", PanelStyle::Inset);
     view.folder =
         Label(place, "Path", Outlined(34).Colored(Theme::current().gold).Aligned(anchor::topLeft)).Inset(30, 22);
-    view.folder->minScale = 1;
+    view.folder->splitsWords = true;
+    view.folder->minScale = 0.6f;
     const Widget buttons = body.Child("Buttons").Height(150).Row({.padding = {170, 0, 170, 0}});
     TextButton(buttons, "SaveRecoveryOk", ButtonColor::Green, std::string(SaveRecoveryPopup::closeKey))
         .OnClick(view, &SaveRecoveryPopup::Close);

@@ -110,11 +110,12 @@ bool LocalDummyServer::LoadUserData() {
     SetAside(preferences, text, hash);
     recovered(fileDamaged ? Cause::DamagedFile : Cause::DamagedRecord, Loaded::NewGame);
 
-    // The save before the last one may still hold the record whole. It is stored again at once: the next save turns
-    // the current file, with the damaged record, into the previous one.
+    // The save before the last one may still hold the record whole, under a hash of its own when only the current
+    // hash was damaged. It is stored again at once: the next save turns the current file, with the damaged record,
+    // into the previous one.
     const std::string previousText = preferences.GetPreviousString(key_userdata);
-    if (previousText.empty() || previousText == text) return false;
     const std::string previousHash = preferences.GetPreviousString(key_userdata_hash);
+    if (previousText.empty() || (previousText == text && previousHash == hash)) return false;
     std::optional<UserPlayModel> user = Decode(previousText, previousHash);
     if (!user) {
         SetAside(preferences, previousText, previousHash);

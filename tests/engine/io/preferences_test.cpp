@@ -11,11 +11,15 @@
 #include <map>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "engine/io/file_descriptor.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/platform/headless/simulation.h"
 #include "support/captured_log.h"
@@ -41,6 +45,46 @@ std::map<fs::path, std::string> Listing(const TemporaryFolder& folder) {
 }
 
 constexpr uid_t nobody = 65534;
+
+/// Mounts a file system of 64 KiB on the folder, seen by this process alone, which must have one thread. Empty, or why
+/// not. Without root, a namespace of its own makes the user root in it.
+std::string MountSmallDisk(const fs::path& folder) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (user != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("no namespace: ") + std::strerror(errno);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return std::string("no namespace: ") + std::strerror(errno);
+    }
+    // Private, so that the mount does not spread to the rest of the system.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        return std::string("no mount: ") + std::strerror(errno);
+    }
+    return {};
+}
+
+/// Empty when a child process can mount a disk of its own, or why not.
+std::string WhyNoDiskOfItsOwn() {
+    const TemporaryFolder probe;
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no child process";
+    if (child == 0) {
+        const std::string reason = MountSmallDisk(probe.path());
+        _exit(write(ends[1], reason.data(), reason.size()) < 0 ? 1 : 0);
+    }
+    close(ends[1]);
+    std::array<char, 256> reason{};
+    const ssize_t got = read(ends[0], reason.data(), reason.size());
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return got > 0 ? std::string(reason.data(), got) : std::string();
+}
 
 /// Runs `body` in a child process, which is ended if it hangs, and expects its standard error to hold `expected`. The
 /// permissions under test deny the owner too, but root passes over them, so with `asAnotherUser` a root test gives the
@@ -129,8 +173,10 @@ TEST_F(PreferencesTest, AFileThatTheSavesWouldReplaceIsKeptAsideFirstAndTold) {
     using Reason = KeptFile::Reason;
     struct Case {
         const char* name;
-        std::map<std::string, std::string> files;  ///< By name; "->X" makes a link to X in the folder.
-        int gold;                                  ///< As read at the start.
+        /// By name; "->X" makes a link to X in the folder. The saves write through none, nor change a file whose name
+        /// is not the preferences'.
+        std::map<std::string, std::string> files;
+        int gold;  ///< As read at the start.
         std::vector<KeptFile> kept;
     };
     const std::string whole = "{\"gold\":1}";
@@ -164,6 +210,13 @@ TEST_F(PreferencesTest, AFileThatTheSavesWouldReplaceIsKeptAsideFirstAndTold) {
          {{"preferences.json", "->elsewhere.json"}, {"elsewhere.json", "{\"gold\":2}"}},
          2,
          {}},
+        {"links where the new file and the spare are written, to a file elsewhere and to nowhere",
+         {{"preferences.json", "{\"gold\":2}"},
+          {"preferences.tmp", "->elsewhere.json"},
+          {"elsewhere.json", "{\"gold\":5}"},
+          {"preferences.previous.tmp", "->nowhere"}},
+         2,
+         {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -189,12 +242,125 @@ TEST_F(PreferencesTest, AFileThatTheSavesWouldReplaceIsKeptAsideFirstAndTold) {
         for (const KeptFile& kept : test.kept) EXPECT_EQ(at.Read(kept.copy), test.files.at(kept.file)) << kept.copy;
         EXPECT_TRUE(fs::is_symlink(at.path() / "preferences.unreadable-1.json") ||
                     !test.files.contains("preferences.unreadable-1.json"));
+        EXPECT_FALSE(fs::is_symlink(at.path() / "preferences.json"));
+        for (const auto& [name, text] : test.files) {
+            if (text.starts_with("->") && !test.files.contains(text.substr(2))) {
+                EXPECT_FALSE(fs::exists(at.path() / text.substr(2))) << name;
+            } else if (!text.starts_with("->") && !name.starts_with("preferences.")) {
+                EXPECT_EQ(at.Read(name), text) << name;
+            }
+        }
 
         Preferences again;
         again.Open(at.path());
         EXPECT_EQ(again.GetInt("gold"), 8);
         EXPECT_THAT(again.keptFiles(), testing::IsEmpty());
     }
+}
+
+// While saves keep failing, each start finds the same files again: each is kept once, and told at every start.
+TEST_F(PreferencesTest, AFileKeptAsideAlreadyIsNotCopiedAgain) {
+    using Reason = KeptFile::Reason;
+    const std::string whole = R"({"gold":1})";
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> files;
+        KeptFile kept;
+    } cases[] = {
+        {"a damaged current file",
+         {{"preferences.json", "[]"}, {"preferences.previous.json", whole}},
+         {Reason::CurrentDamaged, "preferences.json", "preferences.unreadable-1.json"}},
+        {"a damaged previous file",
+         {{"preferences.json", whole}, {"preferences.previous.json", "{"}},
+         {Reason::PreviousDamaged, "preferences.previous.json", "preferences.unreadable-1.json"}},
+        {"a previous file without a current one",
+         {{"preferences.previous.json", whole}},
+         {Reason::CurrentMissing, "preferences.previous.json", "preferences.kept-1.json"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder at;
+        for (const auto& [name, text] : test.files) at.Write(name, text);
+        const int toldBefore = log.Count(" was kept as ");
+        for (int start = 0; start < 3; ++start) {
+            Preferences preferences;
+            preferences.Open(at.path());
+            EXPECT_EQ(preferences.keptFiles(), std::vector{test.kept});
+        }
+        EXPECT_EQ(Listing(at).size(), test.files.size() + 1);
+        EXPECT_EQ(at.Read(test.kept.copy), test.files.at(test.kept.file));
+        EXPECT_EQ(log.Count(" was kept as "), toldBefore + 3);
+    }
+}
+
+// A save renames its new file over the current one, then a spare copy of the current one over the previous one. A kill
+// can leave the spare behind; the next start finishes that save, or removes a spare that holds nothing new.
+TEST_F(PreferencesTest, ASpareThatACutSaveLeftFinishesItsSaveOrGoes) {
+    using Files = std::map<std::string, std::string>;
+    const auto filesIn = [](const TemporaryFolder& at) {
+        Files files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(at.path())) {
+            files[entry.path().filename()] = at.Read(entry.path());
+        }
+        return files;
+    };
+    const std::string oldest = R"({"save":"1"})";
+    const std::string older = R"({"save":"2"})";
+    const std::string newest = R"({"save":"3"})";
+    const std::string next = "{\"save\":\"4\"}\n";
+    struct Case {
+        const char* name;
+        Files files;
+        std::string previous;  ///< The previous value of "save" that the start gives.
+        Files opened;          ///< After the start.
+        Files saved;           ///< After one save.
+    };
+    const std::vector<Case> cases{
+        {"a save cut between its renames",
+         {{"preferences.json", newest}, {"preferences.previous.json", oldest}, {"preferences.previous.tmp", older}},
+         "2",
+         {{"preferences.json", newest}, {"preferences.previous.json", older}},
+         {{"preferences.json", next}, {"preferences.previous.json", newest}}},
+        {"a save cut before its first rename",
+         {{"preferences.json", newest}, {"preferences.previous.json", oldest}, {"preferences.previous.tmp", newest}},
+         "1",
+         {{"preferences.json", newest}, {"preferences.previous.json", oldest}},
+         {{"preferences.json", next}, {"preferences.previous.json", newest}}},
+        {"a spare cut short",
+         {{"preferences.json", newest},
+          {"preferences.previous.json", oldest},
+          {"preferences.previous.tmp", R"({"save":)"}},
+         "1",
+         {{"preferences.json", newest}, {"preferences.previous.json", oldest}},
+         {{"preferences.json", next}, {"preferences.previous.json", newest}}},
+        {"a spare without a current file",
+         {{"preferences.previous.json", oldest}, {"preferences.previous.tmp", older}},
+         "",
+         {{"preferences.previous.json", oldest},
+          {"preferences.previous.tmp", older},
+          {"preferences.kept-1.json", oldest},
+          {"preferences.kept-2.json", older}},
+         {{"preferences.json", next},
+          {"preferences.previous.json", oldest},
+          {"preferences.kept-1.json", oldest},
+          {"preferences.kept-2.json", older}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder at;
+        for (const auto& [name, text] : test.files) at.Write(name, text);
+        const int toldBefore = log.Count("left by a save cut short");
+        Preferences preferences;
+        preferences.Open(at.path());
+        EXPECT_EQ(preferences.GetPreviousString("save"), test.previous);
+        EXPECT_EQ(filesIn(at), test.opened);
+        EXPECT_EQ(log.Count("left by a save cut short"),
+                  toldBefore + (test.files.contains("preferences.json") ? 1 : 0));
+        preferences.SetString("save", "4");
+        preferences.Flush();
+        EXPECT_EQ(filesIn(at), test.saved);
+    }
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAndChangesNothing) {
@@ -297,27 +463,37 @@ TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAn
     }
 }
 
+// On a disk that is really full: a small one of the test's own, mounted on the data folder for a child process alone.
 TEST_F(PreferencesTest, AFullDiskLeavesTheLastStateAndTheWriteIsTriedAgain) {
-    const auto preferences = Open();
-    std::vector<StorageFault> failures;
-    int recoveries = 0;
-    const Subscription failed = preferences->saveFailed.Subscribe([&](StorageFault f) { failures.push_back(f); });
-    const Subscription recovered = preferences->saveRecovered.Subscribe([&] { ++recoveries; });
-    Store(*preferences, 1);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::filesystem::create_symlink("/dev/full", folder.path() / "preferences.tmp");
-        Store(*preferences, 2);
-        EXPECT_EQ(folder.Read("preferences.json"), "{\"gold\":1}\n");
-    }
-    EXPECT_EQ(log.errors.size(), 1);
-    EXPECT_EQ(failures, std::vector(2, StorageFault::NoSpace));
-    EXPECT_EQ(recoveries, 0);
-
-    preferences->Flush();
-    Store(*preferences, 3);
-    EXPECT_EQ(folder.Read("preferences.json"), "{\"gold\":3}\n");
-    EXPECT_EQ(failures.size(), 2);
-    EXPECT_EQ(recoveries, 1);
+    if (const std::string reason = WhyNoDiskOfItsOwn(); !reason.empty()) GTEST_SKIP() << reason;
+    ExpectInChild(
+        [&] {
+            if (const std::string reason = MountSmallDisk(folder.path()); !reason.empty()) return reason;
+            const auto preferences = Open();
+            std::string told;
+            const Subscription failed = preferences->saveFailed.Subscribe(
+                [&](StorageFault fault) { told += fault == StorageFault::NoSpace ? "no space; " : "another fault; "; });
+            const Subscription recovered = preferences->saveRecovered.Subscribe([&] { told += "recovered; "; });
+            Store(*preferences, 1);
+            const fs::path filler = folder.path() / "filler";
+            {
+                const FileDescriptor file(open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+                const std::string block(4096, 'x');
+                while (write(file.get(), block.data(), block.size()) > 0) {
+                }
+            }
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                Store(*preferences, 2);
+                told += folder.Read("preferences.json") == "{\"gold\":1}\n" ? "kept; " : "changed; ";
+                if (fs::exists(folder.path() / "preferences.tmp")) told += "left a part; ";
+            }
+            told += fmt::format("{} error logged; ", log.errors.size());
+            fs::remove(filler);
+            preferences->Flush();
+            Store(*preferences, 3);
+            return told + folder.Read("preferences.json");
+        },
+        "no space; kept; no space; kept; 1 error logged; recovered; {\"gold\":3}\n", false);
 }
 
 // Each reason as the player is told it; the file system's own refusals, and no injected ones.
@@ -338,17 +514,19 @@ TEST_F(PreferencesTest, AFailedSaveGivesItsReasonInEveryFrameUntilOneSucceeds) {
         return told;
     };
 
-    // A folder where the new file is written, or where it is renamed to, cannot be removed or replaced: the failure
-    // lasts until it goes.
+    // A folder where the new file is written, or where it is renamed to, is never removed or replaced, empty or not:
+    // the failure lasts until it goes.
     int gold = 1;
-    for (const char* inTheWay : {"preferences.tmp", "preferences.json"}) {
+    for (const char* inTheWay : {"preferences.tmp/inner", "preferences.tmp/", "preferences.json/inner"}) {
         SCOPED_TRACE(inTheWay);
         {
             const auto preferences = Open();
             Store(*preferences, ++gold);
-            fs::remove(folder.path() / inTheWay);
-            folder.Write(std::string(inTheWay) + "/inner", "");
-            const auto mend = [&] { fs::remove_all(folder.path() / inTheWay); };
+            const fs::path made = folder.path() / inTheWay;
+            fs::remove(made.parent_path());
+            fs::create_directory(made.parent_path());
+            if (made.has_filename()) std::ofstream{made};
+            const auto mend = [&] { fs::remove_all(made.parent_path()); };
             EXPECT_EQ(attempts(*preferences, ++gold, mend), "in the way; in the way; recovered; ");
         }
         EXPECT_EQ(Open()->GetInt("gold"), gold);

@@ -98,7 +98,8 @@ float Text::PreferredLength(Axis axis) const {
 
 const TextLayout& Text::Lookup(CachedLayout& cache, Vec2 box) const {
     // Rounded, so that the last bits of a moving rectangle's size do not count as a change.
-    const TextLayoutDef def{font.value_or(Fonts::standard()), glm::round(box), fontSize, fontSize * minScale, wraps};
+    const TextLayoutDef def{
+        font.value_or(Fonts::standard()), glm::round(box), fontSize, fontSize * minScale, wraps, splitsWords};
     if (cache.def != def) cache = {def, TextLayout::Of(_text, def)};
     return cache.layout;
 }

@@ -118,7 +118,7 @@ TextLayout TextLayout::Of(std::string_view richText, const TextLayoutDef& def) {
 
     const float smallest = std::max(def.minFontSize, 1.0f);
     for (float fontSize = def.fontSize; fontSize > smallest; fontSize = std::floor(fontSize * shrinkStep)) {
-        SetAtSize(layout, def, fontSize, false);
+        SetAtSize(layout, def, fontSize, def.splitsWords);
         if (!layout.overflows) return layout;
     }
     SetAtSize(layout, def, smallest, true);
