@@ -21,11 +21,11 @@ void BuildSaveRecoveryPopup(GameObject& root) {
 
     const Widget body = popup.body.Column({.spacing = 28});
     view.message = Label(body, "Message", Outlined(42).Aligned(anchor::topLeft)).FitHeight();
-    // The folder takes whatever room the message leaves. A path has no spaces to break at: it wraps anywhere, and
-    // shrinks only when it is too long for the room even so, as a folder of a few hundred characters is.
+    // The folder takes whatever room the message leaves, with the path halfway down it. A path has no spaces to break
+    // at: it wraps anywhere, and shrinks only when it is too long for the room even so, as a folder of a few hundred
+    // characters is.
     const Widget place = Panel(body, "Folder", PanelStyle::Inset);
-    view.folder =
-        Label(place, "Path", Outlined(34).Colored(Theme::current().gold).Aligned(anchor::topLeft)).Inset(30, 22);
+    view.folder = Label(place, "Path", Outlined(34).Colored(Theme::current().gold).Aligned(anchor::left)).Inset(30, 22);
     view.folder->splitsWords = true;
     view.folder->minScale = 0.6f;
     const Widget buttons = body.Child("Buttons").Height(150).Row({.padding = {170, 0, 170, 0}});

@@ -46,9 +46,8 @@ struct TextLayout {
     int missingGlyphs = 0;
 
     /// Lines break at spaces and between Chinese and Japanese characters, but never before a closing mark or after an
-    /// opening one. A word is split only when it is too long even at the smallest size, unless the definition
-    /// splits words anyway. Lines break early
-    /// rather than leave a stub of a last one.
+    /// opening one. A word is split only when it is too long even at the smallest size, unless the definition splits
+    /// words anyway. Lines break early rather than leave a stub of a last one.
     static TextLayout Of(std::string_view richText, const TextLayoutDef& def);
 };
 
