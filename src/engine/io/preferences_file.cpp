@@ -109,6 +109,12 @@ std::optional<std::string> ReadIfPresent(const fs::path& file) {
     Stop(fmt::format("The save {} cannot be read", file.string()), error);
 }
 
+/// Whether the name itself is a regular file, and no link.
+bool IsPlainFile(const fs::path& file) {
+    struct stat about{};
+    return lstat(file.c_str(), &about) == 0 && S_ISREG(about.st_mode);
+}
+
 /// Empty when the text is not a JSON object: the file is damaged.
 std::optional<Json> ParseObject(const std::string& text) {
     try {
@@ -171,8 +177,11 @@ std::error_code CopyToDisk(const fs::path& from, const fs::path& to) {
 }
 
 /// Gives a file a second name, or a copy where the file system has no links. Empty, or why neither was made:
-/// `file_exists` when the name is taken, by a link to nowhere too.
+/// `file_exists` when the name is taken, by a link to nowhere too. A symbolic link is copied, not linked: a second
+/// name would be one more link to a file elsewhere, which may change or go with the drive that holds it.
 std::error_code Duplicate(const fs::path& from, const fs::path& to) {
+    struct stat about{};
+    if (lstat(from.c_str(), &about) == 0 && S_ISLNK(about.st_mode)) return CopyToDisk(from, to);
     if (link(from.c_str(), to.c_str()) == 0) return {};
     if (errno == EEXIST) return LastError();
     return CopyToDisk(from, to);
@@ -188,16 +197,15 @@ PreferencesFile::PreferencesFile(fs::path folder)
       _lock(LockFolder(_folder)) {}
 
 Json PreferencesFile::Load(Json& previous) {
-    // All the files are read before any is kept aside, so that a stop leaves the folder as it was. A folder at the
-    // spare's name is none of the game's, and no reason to stop.
+    // All the files are read before any is kept aside, so that a stop leaves the folder as it was. The game makes its
+    // spare only as a plain file: anything else at that name, a link, a pipe or a folder, is none of its states, is
+    // not read and no reason to stop, and the next save removes it if it can.
     previous = Json::object();
     _kept.clear();
     _made.clear();
     const std::optional<std::string> text = ReadIfPresent(_current);
     const std::optional<std::string> previousText = ReadIfPresent(_previous);
-    std::error_code ignored;
-    const std::optional<std::string> spareText =
-        fs::is_directory(_spare, ignored) ? std::nullopt : ReadIfPresent(_spare);
+    const std::optional<std::string> spareText = IsPlainFile(_spare) ? ReadIfPresent(_spare) : std::nullopt;
     std::optional<Json> values = text ? ParseObject(*text) : std::nullopt;
     std::optional<Json> before = previousText ? ParseObject(*previousText) : std::nullopt;
     std::optional<Json> spared = spareText ? ParseObject(*spareText) : std::nullopt;
@@ -290,7 +298,7 @@ void PreferencesFile::KeepAside(const fs::path& file, std::string_view text, std
         fsync(_lock.get());  // The new name, before a save replaces the old one.
         _made.push_back(copy);
     }
-    const std::string_view when = keptBefore ? " at an earlier start" : "";
+    const std::string_view when = keptBefore ? " already" : "";
     if (damaged) {
         Log::Error(fmt::format("{} is damaged and was kept as {}{}", file.string(), copy, when));
     } else {
@@ -300,10 +308,15 @@ void PreferencesFile::KeepAside(const fs::path& file, std::string_view text, std
     _kept.push_back({reason, file.filename().string(), copy});
 }
 
-// Best effort: the lack of a spare copy must not stop the save itself.
+// Best effort: the lack of a spare copy must not stop the save itself, but it costs the previous state, so it is told.
 bool PreferencesFile::MakeSpare() const {
     unlink(_spare.c_str());  // A folder stays, and then there is no spare.
-    return !Duplicate(_current, _spare);
+    const std::error_code error = Duplicate(_current, _spare);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Log::ErrorOnce(fmt::format("The state before a save cannot be kept as {} ({}), so {} stays as it was",
+                                   _spare.string(), error.message(), _previous.filename().string()));
+    }
+    return !error;
 }
 
 }  // namespace crystalhold

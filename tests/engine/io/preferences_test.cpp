@@ -266,10 +266,15 @@ TEST_F(PreferencesTest, AFileKeptAsideAlreadyIsNotCopiedAgain) {
         const char* name;
         std::map<std::string, std::string> files;
         KeptFile kept;
+        bool currentIsALink = false;  ///< To a file elsewhere, such as on a drive of its own, that holds its text.
     } cases[] = {
         {"a damaged current file",
          {{"preferences.json", "[]"}, {"preferences.previous.json", whole}},
          {Reason::CurrentDamaged, "preferences.json", "preferences.unreadable-1.json"}},
+        {"a damaged current file that is a link elsewhere",
+         {{"preferences.json", "[]"}, {"preferences.previous.json", whole}},
+         {Reason::CurrentDamaged, "preferences.json", "preferences.unreadable-1.json"},
+         true},
         {"a damaged previous file",
          {{"preferences.json", whole}, {"preferences.previous.json", "{"}},
          {Reason::PreviousDamaged, "preferences.previous.json", "preferences.unreadable-1.json"}},
@@ -280,7 +285,13 @@ TEST_F(PreferencesTest, AFileKeptAsideAlreadyIsNotCopiedAgain) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         const TemporaryFolder at;
+        const TemporaryFolder elsewhere;
         for (const auto& [name, text] : test.files) at.Write(name, text);
+        if (test.currentIsALink) {
+            elsewhere.Write("save.json", test.files.at("preferences.json"));
+            fs::remove(at.path() / "preferences.json");
+            fs::create_symlink(elsewhere.path() / "save.json", at.path() / "preferences.json");
+        }
         const int toldBefore = log.Count(" was kept as ");
         for (int start = 0; start < 3; ++start) {
             Preferences preferences;
@@ -289,6 +300,8 @@ TEST_F(PreferencesTest, AFileKeptAsideAlreadyIsNotCopiedAgain) {
         }
         EXPECT_EQ(Listing(at).size(), test.files.size() + 1);
         EXPECT_EQ(at.Read(test.kept.copy), test.files.at(test.kept.file));
+        // A copy of its own, which stays whatever becomes of the file that a link leads to.
+        EXPECT_FALSE(fs::is_symlink(at.path() / test.kept.copy));
         EXPECT_EQ(log.Count(" was kept as "), toldBefore + 3);
     }
 }
@@ -361,6 +374,49 @@ TEST_F(PreferencesTest, ASpareThatACutSaveLeftFinishesItsSaveOrGoes) {
         EXPECT_EQ(filesIn(at), test.saved);
     }
     EXPECT_TRUE(log.errors.empty());
+}
+
+// The game makes its spare only as a plain file. Anything else at that name is no state of its own: a start passes it
+// over, without reading it or stopping, and the save that follows removes it, or says once that it cannot keep the
+// state before.
+TEST_F(PreferencesTest, ASpareThatIsNoPlainFileIsPassedOver) {
+    const TemporaryFolder elsewhere;
+    const std::string foreign = R"({"save":"9"})";
+    elsewhere.Write("foreign.json", foreign);
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool replaced;  ///< Whether a save takes its place, and the previous file moves on.
+    } cases[] = {
+        {"a link to a whole state elsewhere",
+         [&](const fs::path& spare) { fs::create_symlink(elsewhere.path() / "foreign.json", spare); }, true},
+        {"a named pipe", [](const fs::path& spare) { ASSERT_EQ(mkfifo(spare.c_str(), 0600), 0); }, true},
+        {"a folder", [](const fs::path& spare) { fs::create_directory(spare); }, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder at;
+        at.Write("preferences.json", R"({"save":"3"})");
+        at.Write("preferences.previous.json", R"({"save":"1"})");
+        const fs::path spare = at.path() / "preferences.previous.tmp";
+        test.make(spare);
+        const int errorsBefore = static_cast<int>(log.errors.size());
+
+        Preferences preferences;
+        preferences.Open(at.path());
+        EXPECT_EQ(preferences.GetPreviousString("save"), "1");
+        EXPECT_TRUE(preferences.keptFiles().empty());
+        preferences.SetString("save", "4");
+        preferences.Flush();
+        preferences.SetString("save", "5");
+        preferences.Flush();
+
+        EXPECT_EQ(at.Read("preferences.json"), "{\"save\":\"5\"}\n");
+        EXPECT_EQ(at.Read("preferences.previous.json"), test.replaced ? "{\"save\":\"4\"}\n" : R"({"save":"1"})");
+        EXPECT_EQ(fs::exists(fs::symlink_status(spare)), !test.replaced);
+        EXPECT_EQ(elsewhere.Read("foreign.json"), foreign);
+        EXPECT_EQ(static_cast<int>(log.errors.size()), errorsBefore + (test.replaced ? 0 : 1));
+    }
 }
 
 TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAndChangesNothing) {
