@@ -434,6 +434,15 @@ TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAn
         at.Write("preferences.previous.json", "{\"gold\":1}");
         chmod(at.path().c_str(), 0777);
     };
+    // A saved folder whose file of that name is replaced by what `make` puts at its path, or by nothing.
+    const auto inPlaceOf = [&](const char* file, std::function<void(const fs::path&)> make = {}) {
+        return [&saved, file, make](const TemporaryFolder& at) {
+            saved(at);
+            fs::remove(at.path() / file);
+            if (make) make(at.path() / file);
+        };
+    };
+    const auto linkToDevice = [](const fs::path& at) { fs::create_symlink("/dev/zero", at); };
     const auto folderMode = [](mode_t mode) {
         return [mode](const TemporaryFolder& at) { chmod(at.path().c_str(), mode); };
     };
@@ -471,32 +480,14 @@ TEST_F(PreferencesTest, AFileOrFolderThatCannotBeUsedStopsTheGameWithTheReasonAn
          folderMode(0555)},
         // Reading a pipe would wait for a writer, and a device might never end.
         {"a pipe in the save's place",
-         [&](const TemporaryFolder& at) {
-             saved(at);
-             fs::remove(at.path() / "preferences.json");
-             mkfifo((at.path() / "preferences.json").c_str(), 0666);
-         },
-         "", "The save {}/preferences.json cannot be read (Not a regular file)"},
-        {"a link to a device in the save's place",
-         [&](const TemporaryFolder& at) {
-             saved(at);
-             fs::remove(at.path() / "preferences.json");
-             fs::create_symlink("/dev/zero", at.path() / "preferences.json");
-         },
-         "", "The save {}/preferences.json cannot be read (Not a regular file)"},
-        {"a link to a device in the previous save's place",
-         [&](const TemporaryFolder& at) {
-             saved(at);
-             fs::remove(at.path() / "preferences.previous.json");
-             fs::create_symlink("/dev/zero", at.path() / "preferences.previous.json");
-         },
-         "", "The save {}/preferences.previous.json cannot be read (Not a regular file)"},
-        {"a previous save without a current one in a folder that may not be written",
-         [&](const TemporaryFolder& at) {
-             saved(at);
-             fs::remove(at.path() / "preferences.json");
-         },
-         "", "The save preferences.previous.json cannot be kept aside in the data folder {} (Permission denied)",
+         inPlaceOf("preferences.json", [](const fs::path& at) { mkfifo(at.c_str(), 0666); }), "",
+         "The save {}/preferences.json cannot be read (Not a regular file)"},
+        {"a link to a device in the save's place", inPlaceOf("preferences.json", linkToDevice), "",
+         "The save {}/preferences.json cannot be read (Not a regular file)"},
+        {"a link to a device in the previous save's place", inPlaceOf("preferences.previous.json", linkToDevice), "",
+         "The save {}/preferences.previous.json cannot be read (Not a regular file)"},
+        {"a previous save without a current one in a folder that may not be written", inPlaceOf("preferences.json"), "",
+         "The save preferences.previous.json cannot be kept aside in the data folder {} (Permission denied)",
          folderMode(0555)},
     };
     for (const Case& test : cases) {
