@@ -1,5 +1,6 @@
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -150,9 +151,14 @@ TEST_F(DamagedSaveTest, WhatLoadsInPlaceOfTheNewestSaveIsToldOnceInAPopup) {
     std::string otherFlipped = text;
     otherFlipped[60] = otherFlipped[60] == 'A' ? 'B' : 'A';
     const std::string whole = SaveWith(text);
+    const auto changed = [&](const std::function<void(Json&)>& change) {
+        Json file = save();
+        change(file);
+        return file.dump();
+    };
 
     struct Case {
-        const char* name;
+        std::string name;
         std::optional<std::string> current;
         std::optional<std::string> previous;
         std::vector<const char*> keys;  ///< Of the words shown; none for no popup.
@@ -164,19 +170,40 @@ TEST_F(DamagedSaveTest, WhatLoadsInPlaceOfTheNewestSaveIsToldOnceInAPopup) {
         {"a record that fails its hash before a whole one",
          SaveWith(flipped, text),
          whole,
-         {"save_recovery_record_damaged", "save_recovery_loaded_previous", "save_recovery_kept_damaged"},
+         {"save_recovery_record_damaged", "save_recovery_loaded_previous", "save_recovery_kept_record"},
          4321},
         {"a damaged hash beside the same record under its right hash",
          SaveWith(text, "another text"),
          whole,
-         {"save_recovery_record_damaged", "save_recovery_loaded_previous", "save_recovery_kept_damaged"},
+         {"save_recovery_record_damaged", "save_recovery_loaded_previous", "save_recovery_kept_record"},
          4321},
         {"two records that fail their hash",
          SaveWith(flipped, text),
          SaveWith(otherFlipped, text),
-         {"save_recovery_record_damaged", "save_recovery_loaded_new", "save_recovery_kept_damaged"},
+         {"save_recovery_record_damaged", "save_recovery_loaded_new", "save_recovery_kept_record"},
          1000,
          "SaveRecoveryClose"},
+        {"a record that is no text before a whole one",
+         changed([](Json& file) { file["UserData"] = Json::array(); }),
+         whole,
+         {"save_recovery_record_unreadable", "save_recovery_loaded_previous", "save_recovery_kept_record"},
+         4321},
+        {"a record whose name lost a bit before a whole one",
+         changed([](Json& file) {
+             file["UserDcta"] = file["UserData"];
+             file.erase("UserData");
+         }),
+         whole,
+         {"save_recovery_record_unreadable", "save_recovery_loaded_previous", "save_recovery_kept_record"},
+         4321},
+        {"a file without a record before a whole one",
+         changed([](Json& file) {
+             file.erase("UserData");
+             file.erase("UserData_Hash");
+         }),
+         whole,
+         {"save_recovery_record_missing", "save_recovery_started_new", "save_recovery_kept_older"},
+         1000},
         {"a damaged file before a whole one",
          "[]",
          whole,

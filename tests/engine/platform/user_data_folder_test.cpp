@@ -45,13 +45,25 @@ TEST(UserDataFolder, AFolderThatCannotBeMadeIsNamedWithTheReasonInWordsForThePla
     at.Write("file", "");
     const std::string file = (at.path() / "file").string();
 
-    EXPECT_EQ(StopOf(at.path().string(), std::nullopt), at.path().string() + "/crystalhold/");
+    EXPECT_EQ(StopOf(at.path().string(), std::nullopt), at.path().string() + "/crystalhold");
     EXPECT_EQ(StopOf(file, at.path().string()),
               "The data folder " + file +
                   "/crystalhold cannot be made (Not a directory). Start the game with --data-dir and a folder of your "
                   "choice.");
     EXPECT_THAT(StopOf(std::nullopt, file), HasSubstr("The data folder " + file + "/.local/share/crystalhold cannot"));
-    EXPECT_THAT(StopOf(std::nullopt, std::nullopt), HasSubstr("neither XDG_DATA_HOME nor HOME is set"));
+    EXPECT_THAT(StopOf(std::nullopt, std::nullopt), HasSubstr("neither HOME nor a full path in XDG_DATA_HOME is set"));
+}
+
+// By the convention of the variable, a value that is empty or relative is ignored, as if it were not set.
+TEST(UserDataFolder, AnEmptyOrRelativeDataHomeIsIgnored) {
+    const TemporaryFolder home;
+    const std::string usual = (home.path() / ".local/share/crystalhold").string();
+    for (const char* dataHome : {"", "relative", "./here", "~/data"}) {
+        SCOPED_TRACE(dataHome);
+        EXPECT_EQ(StopOf(dataHome, home.path().string()), usual);
+        EXPECT_TRUE(std::filesystem::is_directory(usual));
+    }
+    EXPECT_THAT(StopOf("", std::nullopt), HasSubstr("neither HOME nor a full path in XDG_DATA_HOME is set"));
 }
 
 }  // namespace
