@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -7,27 +6,12 @@
 
 #include "engine/io/temporary_folder.h"
 #include "engine/platform/sdl/sdl_platform.h"
+#include "support/scoped_variable.h"
 
 namespace crystalhold {
 namespace {
 
 using testing::HasSubstr;
-
-/// Sets a variable of the environment, or clears it for none, for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::optional<std::string>& value) : _name(name) {
-        if (const char* previous = std::getenv(name)) _previous = previous;
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-    ~ScopedVariable() { _previous ? setenv(_name, _previous->c_str(), 1) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _previous;
-};
 
 /// The line with which the search stops, or the folder found.
 std::string StopOf(const std::optional<std::string>& dataHome, const std::optional<std::string>& home) {
