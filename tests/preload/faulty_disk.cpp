@@ -1,9 +1,9 @@
 // A disk that fails in the ways that the environment names, for the tests of a save on such a disk. Preloaded into a
 // process with LD_PRELOAD, it stands in for the system's calls below, and passes every other call on.
 //
-//     CRYSTALHOLD_FAILING_FOLDER_SYNCS=N  the first N syncs of a folder fail with EIO, as on a disk that fails to write
-//     CRYSTALHOLD_EMPTY_WRITES=1          a write to a regular file writes nothing and reports no error
-#include <atomic>
+//     CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE=FILE  while FILE exists, a folder's sync fails with EIO, as on a disk that
+//                                               fails to write
+//     CRYSTALHOLD_EMPTY_WRITES=1                a write to a regular file writes nothing and reports no error
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -36,13 +36,13 @@ bool IsOfKind(int descriptor, mode_t kind) {
     return fstat(descriptor, &about) == 0 && (about.st_mode & S_IFMT) == kind;
 }
 
-std::atomic<int> folderSyncs{0};
-
 }  // namespace
 
 extern "C" int fsync(int descriptor) {
     static auto* const real = Next<int(int)>("fsync");
-    if (IsOfKind(descriptor, S_IFDIR) && folderSyncs.fetch_add(1) < Setting("CRYSTALHOLD_FAILING_FOLDER_SYNCS")) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests set it before the process starts
+    const char* flag = std::getenv("CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE");
+    if (flag != nullptr && IsOfKind(descriptor, S_IFDIR) && access(flag, F_OK) == 0) {
         errno = EIO;
         return -1;
     }

@@ -24,7 +24,7 @@
 #include "engine/io/temporary_folder.h"
 #include "engine/platform/headless/simulation.h"
 #include "support/captured_log.h"
-#include "support/scoped_variable.h"
+#include "support/faulty_disk.h"
 
 namespace crystalhold {
 
@@ -104,24 +104,6 @@ void ExpectInChild(const std::function<std::string()>& body, const std::string& 
 
 void ExpectAsAnotherUser(const std::function<std::string()>& body, const std::string& expected) {
     ExpectInChild(body, expected, true);
-}
-
-/// As `ExpectInChild`, in a process of this program that starts anew, with the test's faulty disk preloaded and the
-/// faults given as the settings that the library reads, such as {"CRYSTALHOLD_EMPTY_WRITES", "1"}.
-void ExpectOnAFaultyDisk(const std::map<std::string, std::string>& faults, const std::function<std::string()>& body,
-                         const std::string& expected) {
-    // Only a program that starts loads a preloaded library: this style of death test runs this program again, to
-    // this test, in the child.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    // The sanitizers' runtime wants to be the first library, and is not.
-    const ScopedVariable order("ASAN_OPTIONS",
-                               std::string(sanitizer != nullptr ? sanitizer : "") + ":verify_asan_link_order=0");
-    const ScopedVariable preload("LD_PRELOAD", FAULTY_DISK_LIBRARY);
-    std::vector<std::unique_ptr<ScopedVariable>> settings;
-    for (const auto& [name, value] : faults) settings.push_back(std::make_unique<ScopedVariable>(name.c_str(), value));
-    ExpectInChild(body, expected, false);
-    GTEST_FLAG_SET(death_test_style, "fast");
 }
 
 /// The line with which `Open` stops, or "opened".
@@ -653,6 +635,7 @@ TEST_F(PreferencesTest, AFailedSaveGivesItsReasonInEveryFrameUntilOneSucceeds) {
 // A save is done once its file and the folder's names are on the disk: until then a power cut could bring back an older
 // state without a word. On a disk of the test's own, whose faults the library that stands in for it gives.
 TEST_F(PreferencesTest, ASaveIsDoneOnlyOnceItIsOnTheDisk) {
+    const TemporaryFolder faults;  ///< Where the flag is that makes the folder's syncs fail.
     // What each flush told, and the gold in the current and previous files after it.
     const auto flushes = [&](Preferences& preferences, const std::function<void()>& change, int count) {
         std::string told;
@@ -682,13 +665,16 @@ TEST_F(PreferencesTest, ASaveIsDoneOnlyOnceItIsOnTheDisk) {
         std::string expected;
     } cases[] = {
         // The renames are in place but not on the disk, and the state before stays the previous one.
-        {"a folder that fails its next two syncs",
-         {{"CRYSTALHOLD_FAILING_FOLDER_SYNCS", "2"}},
+        {"a folder that fails its syncs for two flushes",
+         {},
          [&] {
              folder.Write("preferences.json", "{\"gold\":2}\n");
              folder.Write("preferences.previous.json", "{\"gold\":1}\n");
              const auto preferences = Open();
-             return flushes(*preferences, [&] { preferences->SetInt("gold", 3); }, 3) +
+             faults.Write("fail", "");
+             std::string told = flushes(*preferences, [&] { preferences->SetInt("gold", 3); }, 2);
+             fs::remove(faults.path() / "fail");
+             return told + flushes(*preferences, [] {}, 1) +
                     flushes(*preferences, [&] { preferences->SetInt("gold", 4); }, 1) +
                     std::to_string(log.errors.size()) + " error logged";
          },
@@ -703,8 +689,9 @@ TEST_F(PreferencesTest, ASaveIsDoneOnlyOnceItIsOnTheDisk) {
          "disk failed - -; disk failed - -; "},
         // The next save would replace the file, and a copy that may not be on the disk is none.
         {"a folder that fails to sync a kept copy",
-         {{"CRYSTALHOLD_FAILING_FOLDER_SYNCS", "1"}},
+         {},
          [&] {
+             faults.Write("fail", "");
              folder.Write("preferences.json", "[]");
              folder.Write("preferences.previous.json", "{\"gold\":1}");
              std::string stop = StopOf(folder.path());
@@ -717,7 +704,9 @@ TEST_F(PreferencesTest, ASaveIsDoneOnlyOnceItIsOnTheDisk) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        ExpectOnAFaultyDisk(test.faults, test.body, test.expected);
+        std::map<std::string, std::string> settings = test.faults;
+        settings.emplace("CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE", (faults.path() / "fail").string());
+        ExpectOnAFaultyDisk(settings, test.body, test.expected);
     }
 }
 
