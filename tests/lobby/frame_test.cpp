@@ -199,10 +199,9 @@ TEST_F(LobbyFrameTest, TheSaveRecoveryPopupFitsInEveryLanguageAtEachShape) {
         "/home/a-player-with-a-rather-long-name/.local/share/crystalhold/saves-restored-from-an-old-backup-drive/data";
     for (const std::filesystem::path folder : {wide, deep}) {
         const std::vector<SaveRecovery> forms{
-            {Cause::DamagedFile, Loaded::PreviousSave, folder},   {Cause::DamagedFile, Loaded::NewGame, folder},
-            {Cause::DamagedRecord, Loaded::PreviousSave, folder}, {Cause::DamagedRecord, Loaded::NewGame, folder},
-            {Cause::UnreadableRecord, Loaded::PreviousSave, folder},
-            {Cause::MissingFile, Loaded::NewGame, folder},
+            {Cause::DamagedFile, Loaded::PreviousSave, folder},      {Cause::DamagedFile, Loaded::NewGame, folder},
+            {Cause::DamagedRecord, Loaded::PreviousSave, folder},    {Cause::DamagedRecord, Loaded::NewGame, folder},
+            {Cause::UnreadableRecord, Loaded::PreviousSave, folder}, {Cause::MissingFile, Loaded::NewGame, folder},
             {Cause::MissingRecord, Loaded::NewGame, folder},
         };
         for (const HeadlessDef& shape :

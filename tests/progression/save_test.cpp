@@ -179,9 +179,8 @@ TEST_F(SaveTest, ARecordThatIsNoTextOrIsMissingBesideItsHashGivesWayToTheOneSave
         folder().Write("preferences.previous.json", whole.dump());
         Restart();
         EXPECT_EQ(client().gold, 4);
-        EXPECT_EQ(SaveRecovery::current(),
-                  (SaveRecovery{SaveRecovery::Cause::UnreadableRecord, SaveRecovery::Loaded::PreviousSave,
-                                folder().path()}));
+        EXPECT_EQ(SaveRecovery::current(), (SaveRecovery{SaveRecovery::Cause::UnreadableRecord,
+                                                         SaveRecovery::Loaded::PreviousSave, folder().path()}));
         const Json stored = StoredPreferences();
         EXPECT_EQ(stored["UserData"], knownText);
         EXPECT_EQ(stored.contains("UserData_Rejected"), damaged.contains("UserData"));

@@ -302,9 +302,10 @@ void PreferencesFile::FinishCutSave(const std::string& spareText, std::optional<
                                  _previous.filename().string(), error.message()));
     } else if (fsync(_lock.get()) != 0) {
         // The next save renames and syncs again, and fails while the disk does.
-        Log::Warning(fmt::format("{} was left by a save cut short between its renames, and is now {}, which may not "
-                                 "be on the disk yet ({})",
-                                 spare, _previous.filename().string(), LastError().message()));
+        Log::Warning(
+            fmt::format("{} was left by a save cut short between its renames, and is now {}, which may not "
+                        "be on the disk yet ({})",
+                        spare, _previous.filename().string(), LastError().message()));
     } else {
         Log::Warning(fmt::format("{} was left by a save cut short between its renames, and is now {}", spare,
                                  _previous.filename().string()));

@@ -67,7 +67,7 @@ private:
     std::filesystem::path _spare;
     FileDescriptor _lock;
     std::vector<KeptFile> _kept;
-    std::vector<std::string> _made;  ///< The copies that this `Load` made, which a stop removes again.
+    std::vector<std::string> _made;            ///< The copies that this `Load` made, which a stop removes again.
     std::optional<std::string> _previousText;  ///< What the previous file holds after `Load`, when it is whole.
     bool _isDamaged = false;
     bool _unsynced = false;  ///< The last save's renames may not be on the disk.

@@ -11,7 +11,7 @@ namespace crystalhold {
 /// the record fills it in, and `SaveRecoveryPopup` tells it.
 struct SaveRecovery {
     enum class Cause {
-        DamagedFile,    ///< The current file was no JSON object, and was kept aside.
+        DamagedFile,       ///< The current file was no JSON object, and was kept aside.
         DamagedRecord,     ///< The record failed its hash, and was set aside in the preferences.
         UnreadableRecord,  ///< The record was no text, or missing beside its hash, or passed its hash and could not
                            ///< be read; it was set aside in the preferences.

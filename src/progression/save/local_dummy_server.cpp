@@ -1,8 +1,8 @@
 #include "progression/save/local_dummy_server.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -50,7 +50,8 @@ StoredRecord Copy(const Json* text, const Json* hash) {
 }
 
 StoredRecord CurrentRecord(const Preferences& preferences) {
-    return Copy(preferences.Find(LocalDummyServer::key_userdata), preferences.Find(LocalDummyServer::key_userdata_hash));
+    return Copy(preferences.Find(LocalDummyServer::key_userdata),
+                preferences.Find(LocalDummyServer::key_userdata_hash));
 }
 
 StoredRecord PreviousRecord(const Preferences& preferences) {
@@ -171,7 +172,7 @@ bool LocalDummyServer::LoadUserData() {
         return true;
     }
     SetAside(preferences, stored);
-    recovered(fileDamaged             ? Cause::DamagedFile
+    recovered(fileDamaged              ? Cause::DamagedFile
               : stored.FailsItsCheck() ? Cause::DamagedRecord
                                        : Cause::UnreadableRecord,
               Loaded::NewGame);

@@ -640,9 +640,8 @@ TEST_F(PreferencesTest, ASaveIsDoneOnlyOnceItIsOnTheDisk) {
     const auto flushes = [&](Preferences& preferences, const std::function<void()>& change, int count) {
         std::string told;
         std::string event;
-        const Subscription failed = preferences.saveFailed.Subscribe([&](StorageFault fault) {
-            event = fault == StorageFault::DiskFailed ? "disk failed" : "another fault";
-        });
+        const Subscription failed = preferences.saveFailed.Subscribe(
+            [&](StorageFault fault) { event = fault == StorageFault::DiskFailed ? "disk failed" : "another fault"; });
         const Subscription recovered = preferences.saveRecovered.Subscribe([&] { event = "recovered"; });
         change();
         for (int flush = 0; flush < count; ++flush) {
@@ -674,8 +673,11 @@ TEST_F(PreferencesTest, ASaveIsDoneOnlyOnceItIsOnTheDisk) {
              faults.Write("fail", "");
              std::string told = flushes(*preferences, [&] { preferences->SetInt("gold", 3); }, 2);
              fs::remove(faults.path() / "fail");
-             return told + flushes(*preferences, [] {}, 1) +
-                    flushes(*preferences, [&] { preferences->SetInt("gold", 4); }, 1) +
+             return told +
+                    flushes(
+                        *preferences, [] {}, 1) +
+                    flushes(
+                        *preferences, [&] { preferences->SetInt("gold", 4); }, 1) +
                     std::to_string(log.errors.size()) + " error logged";
          },
          "disk failed 3 2; disk failed 3 2; recovered 3 2; saved 4 3; 1 error logged"},
@@ -775,8 +777,9 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhileTheFirstRuns) {
     EXPECT_NO_THROW(Open());
 }
 
-// Each save stores the next number, so after a kill at any moment the current file holds a whole state, and the previous
-// file exactly the one saved before it: the spare and its renames, which the next start finishes, carry it over.
+// Each save stores the next number, so after a kill at any moment the current file holds a whole state, and the
+// previous file exactly the one saved before it: the spare and its renames, which the next start finishes, carry it
+// over.
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesAWholeState) {
     const auto store = [](Preferences& preferences, int number) {
         preferences.SetString("filler", std::string(100'000, 'x'));
