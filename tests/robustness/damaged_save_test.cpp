@@ -1,6 +1,7 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "app/title_scene.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
+#include "engine/platform/application.h"
 #include "engine/text/base64.h"
 #include "engine/text/json.h"
 #include "foundation/localisation/localize_data_manager.h"
@@ -17,6 +19,7 @@
 #include "foundation/startup/game_manager.h"
 #include "playtest/monkey.h"
 #include "progression/save/local_dummy_server.h"
+#include "support/faulty_disk.h"
 #include "support/game_test.h"
 
 namespace crystalhold {
@@ -262,6 +265,37 @@ TEST_F(DamagedSaveTest, TheRecoveryPopupComesOverTheTitleAndStaysIntoABattle) {
     game().Tap("SaveRecoveryClose");
     game().RunFor(0.5f);
     EXPECT_FALSE(ShowsRecovery());
+}
+
+// The first save would replace the previous file, which holds the record that the current one lacks. A copy of it that
+// may not be on the disk is none, so the game stops with the reason before it writes anything: on a disk of the test's
+// own, which fails to sync the folder.
+TEST_F(DamagedSaveTest, APreviousRecordThatCannotBeKeptAsideStopsTheGameAndChangesNothing) {
+    const TemporaryFolder faults;
+    const auto body = [&] {
+        Json lacking = save();
+        lacking.erase("UserData");
+        lacking.erase("UserData_Hash");
+        Quit();
+        dataFolder.Write("preferences.json", lacking.dump());
+        dataFolder.Write("preferences.previous.json", save().dump());
+        faults.Write("fail", "");
+        LaunchToTitle();
+        game().RunUntil([] { return Application::exitCode().has_value(); }, 5);
+        std::string told = "exit " + std::to_string(Application::exitCode().value_or(-1)) + ": " +
+                           Application::failure().value_or("no reason");
+        if (const std::size_t at = told.find(dataFolder.path().string()); at != std::string::npos) {
+            told.replace(at, dataFolder.path().string().size(), "X");
+        }
+        const bool unchanged = dataFolder.Read("preferences.json") == lacking.dump() &&
+                               dataFolder.Read("preferences.previous.json") == save().dump() &&
+                               std::distance(std::filesystem::directory_iterator(dataFolder.path()),
+                                             std::filesystem::directory_iterator()) == 2;
+        return told + (unchanged ? "; unchanged" : "; changed");
+    };
+    ExpectOnAFaultyDisk({{"CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE", (faults.path() / "fail").string()}}, body,
+                        "exit 1: The save preferences.previous.json cannot be kept aside in the data folder X "
+                        "(Input/output error). The game has stopped and left its files as they were.; unchanged");
 }
 
 }  // namespace

@@ -698,7 +698,9 @@ TEST_F(PreferencesTest, ASaveIsDoneOnlyOnceItIsOnTheDisk) {
              folder.Write("preferences.previous.json", "{\"gold\":1}");
              std::string stop = StopOf(folder.path());
              // The child's own folder.
-             stop.replace(stop.find(folder.path().string()), folder.path().string().size(), "X");
+             if (const std::size_t at = stop.find(folder.path().string()); at != std::string::npos) {
+                 stop.replace(at, folder.path().string().size(), "X");
+             }
              return stop + "; " + std::to_string(Listing(folder).size()) + " files";
          },
          "The save preferences.json is damaged and cannot be kept aside in the data folder X (Input/output error). The "
