@@ -133,6 +133,14 @@ void ProgressionTest::RestartWithText(const std::string& text, std::optional<std
     LoadPlayer();
 }
 
+void ProgressionTest::RestartStoringFirst(const std::string& key, int value) {
+    Boot();
+    RunScoped<Preferences>().SetInt(key, value);
+    RunScoped<Preferences>().Flush();
+    _announced.clear();
+    LoadPlayer();
+}
+
 void ProgressionTest::Given(const std::string& patch) {
     Json record = server();
     record.merge_patch(ParseJson(patch));

@@ -34,6 +34,10 @@ protected:
     /// Restarts with a stored text, under its right hash unless another is given.
     void RestartWithText(const std::string& text, std::optional<std::string> hash = {});
 
+    /// Restarts with a preference changed and stored before the player loads, as the device's language is at every
+    /// start where it differs from the stored one.
+    void RestartStoringFirst(const std::string& key, int value);
+
     /// Restarts with the saved record changed by a JSON merge patch.
     void Given(const std::string& patch);
 

@@ -217,6 +217,16 @@ TEST_F(SaveTest, AFileWithoutARecordStartsANewPlayerAndKeepsTheRecordBeforeItAsi
                              : std::nullopt);
     }
 
+    // A change stored before the record loads, as the device's language is at every start where it differs, has
+    // already made the file without a record the previous one: the copy comes from the record as it was read.
+    std::filesystem::remove(folder().path() / "preferences.kept-1.json");
+    folder().Write("preferences.json", R"({"Language":1})");
+    folder().Write("preferences.previous.json", whole);
+    RestartStoringFirst("Language", 2);
+    EXPECT_NE(folder().Read("preferences.previous.json"), whole);
+    EXPECT_EQ(folder().Read("preferences.kept-1.json"), whole);
+    EXPECT_EQ(SaveRecovery::current()->cause, SaveRecovery::Cause::MissingRecord);
+
     // Neither file holds a record: a new player, as at a first start.
     std::filesystem::remove(folder().path() / "preferences.kept-1.json");
     folder().Write("preferences.json", R"({"Language":1})");

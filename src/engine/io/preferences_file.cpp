@@ -179,19 +179,23 @@ void WriteToDisk(const fs::path& path, std::string_view text) {
     }
 }
 
-/// A copy whose text is on the disk before anyone relies on it. Empty, or why not; then no part of a copy is left.
+/// A new file whose text is on the disk before anyone relies on it. Empty, or why not; then no part of it is left.
+FileError WriteNewToDisk(const fs::path& to, std::string_view text) {
+    // Never through a name that is taken, by a link to nowhere too.
+    const FileDescriptor output(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!output) return {LastError(), to};
+    const std::error_code error = WriteAll(output, text);
+    if (error) unlink(to.c_str());
+    return {error, to};
+}
+
 FileError CopyToDisk(const fs::path& from, const fs::path& to) {
     std::error_code error;
     const FileDescriptor input = OpenToRead(from, error);
     if (error) return {error, from};
     const std::string text = ReadAll(input, error);
     if (error) return {error, from};
-    // Never through a name that is taken, by a link to nowhere too.
-    const FileDescriptor output(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!output) return {LastError(), to};
-    error = WriteAll(output, text);
-    if (error) unlink(to.c_str());
-    return {error, to};
+    return WriteNewToDisk(to, text);
 }
 
 /// Gives a file a second name, or a copy where the file system has no links. Empty, or why neither was made:
@@ -319,10 +323,13 @@ void PreferencesFile::KeepAside(const fs::path& file, std::string_view text, std
     // While saves keep failing, each start finds the same file again, and one copy of it is enough.
     std::string copy;
     bool keptBefore = false;
+    // A save of this run may have replaced the file since it was read, as a change of the language does before the
+    // player's record loads: then the copy is made from the text as it was read.
+    const bool unchanged = HoldsExactly(file, text);
     FileError error{std::make_error_code(std::errc::file_exists), {}};
     for (int number = 1; error.reason == std::errc::file_exists && !keptBefore; ++number) {
         copy = fmt::format("preferences.{}-{}.json", kind, number);
-        error = Duplicate(file, _folder / copy);
+        error = unchanged ? Duplicate(file, _folder / copy) : WriteNewToDisk(_folder / copy, text);
         keptBefore = error.reason == std::errc::file_exists && HoldsExactly(_folder / copy, text);
     }
     if (keptBefore) error = {};
