@@ -16,6 +16,7 @@ TEST(LineBreaks, BreakAtTheLastSpaceOrSlashThatFitsAndCutOnlyWhatCannotFit) {
         {"The data folder cannot be made", 10, "The data\nfolder\ncannot be\nmade"},
         // The slash ends its line, so that each line but the last names whole folders.
         {"/home/player/.local/share/crystalhold", 16, "/home/player/\n.local/share/\ncrystalhold"},
+        {"a bcdefgh", 3, "a\nbcd\nefg\nh"},
         {"see abcdefghijklmnopqrstuvwxyz now", 10, "see\nabcdefghij\nklmnopqrst\nuvwxyz now"},
         // A slash alone would make a line of nothing.
         {"/abcdefghij", 5, "/abcd\nefghi\nj"},
@@ -23,6 +24,10 @@ TEST(LineBreaks, BreakAtTheLastSpaceOrSlashThatFitsAndCutOnlyWhatCannotFit) {
         {"데이터/폴더/저장", 4, "데이터/\n폴더/\n저장"},
         {"one two\n\nthree   four", 5, "one\ntwo\n\nthree\nfour"},
         {"abc", 0, "a\nb\nc"},
+        // Spaces that begin a paragraph are no place to break: its first line holds its first word.
+        {"  abcdefgh ij", 6, "  abcd\nefgh\nij"},
+        {"  /abcdefgh", 6, "  /abc\ndefgh"},
+        {"   abcdefgh", 3, "abc\ndef\ngh"},
     };
     for (const auto& [text, lineLength, expected] : cases) {
         EXPECT_EQ(BreakLines(text, lineLength), expected) << text << " at " << lineLength;
