@@ -117,6 +117,31 @@ TEST_F(FailingDiskTest, ASaveThatFailsFromTheStartIsToldInEachSceneEnteredAndOnc
     EXPECT_EQ(ToastsIn(inTheWay, 6), 1);
 }
 
+// The popup of a recovered save comes when the player is loaded, and the toast at the first save that fails, which is
+// the load's own: the toast would hide its words.
+TEST_F(FailingDiskTest, AToastThatComesWhileTheRecoveryPopupIsOpenWaitsUntilItCloses) {
+    Launch();
+    Quit();
+    Json save = ParseJson(dataFolder.Read("preferences.json"));
+    std::string& text = save[LocalDummyServer::key_userdata].get_ref<std::string&>();
+    text[40] = text[40] == 'A' ? 'B' : 'A';
+    dataFolder.Write("preferences.json", save.dump());
+    BlockTheSave();
+
+    LaunchToTitle();
+    const auto popupShows = [] { return GameDriver::CanTap("SaveRecoveryOk"); };
+    ASSERT_TRUE(game().RunUntil(popupShows, 2));
+    for (int frame = 0; frame < 300 && popupShows(); ++frame) {
+        ASSERT_EQ(Showing(inTheWay), 0) << "frame " << frame;
+        game().RunFrames();
+    }
+    EXPECT_EQ(ToastsIn(inTheWay, 1), 0);
+    game().Tap("SaveRecoveryOk");
+    game().RunFor(0.5f);
+    EXPECT_FALSE(popupShows());
+    EXPECT_EQ(Showing(inTheWay), 1);
+}
+
 TEST_F(FailingDiskTest, ASaveThatRecoversJustAfterAReminderIsToldOnlyAsSavedAgain) {
     Launch();
     BlockTheSave();

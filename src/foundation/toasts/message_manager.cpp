@@ -1,13 +1,22 @@
 #include "foundation/toasts/message_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/live.h"
+#include "engine/core/run_scoped.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/toasts/view_message.h"
 
 namespace crystalhold {
+namespace {
+
+struct ToastsHeld {
+    bool held = false;
+};
+
+}  // namespace
 
 MessageManager* MessageManager::Instance() {
     return Live<MessageManager>::Get();
@@ -21,7 +30,14 @@ void MessageManager::Open(const std::string& message, float time) {
     const auto shows = [&message](const ViewMessage* row) {
         return row->object().activeSelf() && row->textMessage->text() == message;
     };
-    if (viewMessages.empty() || std::ranges::any_of(viewMessages, shows)) return;
+    const auto waits = [&message](const Waiting& waiting) { return waiting.message == message; };
+    if (viewMessages.empty() || std::ranges::any_of(viewMessages, shows) || std::ranges::any_of(_waiting, waits)) {
+        return;
+    }
+    if (RunScoped<ToastsHeld>().held) {
+        _waiting.push_back({message, time});
+        return;
+    }
 
     viewMessages[_messageCount]->StartMessage(message, time);
     _messageCount = (_messageCount + 1) % viewMessages.size();
@@ -32,6 +48,28 @@ void MessageManager::Close(std::string_view message) {
     for (ViewMessage* row : viewMessages) {
         if (row->object().activeSelf() && row->textMessage->text() == message) row->EndMessage();
     }
+    std::erase_if(_waiting, [message](const Waiting& waiting) { return waiting.message == message; });
+}
+
+void MessageManager::SetHeld(bool held) {
+    if (std::exchange(RunScoped<ToastsHeld>().held, held) == held) return;
+    if (MessageManager* toasts = Instance()) held ? toasts->HoldShowing() : toasts->ShowWaiting();
+}
+
+void MessageManager::HoldShowing() {
+    // The ring's next row is its oldest.
+    std::vector<Waiting> showing;
+    for (std::size_t i = 0; i < viewMessages.size(); ++i) {
+        ViewMessage* row = viewMessages[(_messageCount + i) % viewMessages.size()];
+        if (!row->object().activeSelf()) continue;
+        showing.push_back({row->textMessage->text(), row->time()});
+        row->EndMessage();
+    }
+    _waiting.insert(_waiting.begin(), showing.begin(), showing.end());
+}
+
+void MessageManager::ShowWaiting() {
+    for (Waiting& waiting : std::exchange(_waiting, {})) Open(waiting.message, waiting.time);
 }
 
 void MessageManager::Awake() {

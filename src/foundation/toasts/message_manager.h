@@ -27,13 +27,27 @@ public:
     /// Does nothing while the same message is showing. When all rows are in use, the oldest is cut short.
     void Open(const std::string& message, float time);
 
-    /// Ends at once the toast that shows the message, if any, for one that contradicts it.
+    /// Ends at once the toast that shows the message, if any, for one that contradicts it; or drops it if it waits.
     void Close(std::string_view message);
 
+    /// While held, in any scene, a toast waits, and one that shows already goes and waits again: for a window whose
+    /// words a toast would hide. Released, they come in the order they came, each for its whole time.
+    static void SetHeld(bool held);
+
 private:
+    struct Waiting {
+        std::string message;
+        float time = 0;
+    };
+
     void Awake() override;
 
+    /// Takes the toasts that show off the screen, the oldest first.
+    void HoldShowing();
+    void ShowWaiting();
+
     std::size_t _messageCount = 0;  ///< The row that the next toast takes.
+    std::vector<Waiting> _waiting;  ///< Oldest first.
 };
 
 }  // namespace crystalhold
