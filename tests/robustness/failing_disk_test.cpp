@@ -142,6 +142,22 @@ TEST_F(FailingDiskTest, AToastThatComesWhileTheRecoveryPopupIsOpenWaitsUntilItCl
     EXPECT_EQ(Showing(inTheWay), 1);
 }
 
+// The scene that told it ends a few frames later, and its toasts with it.
+TEST_F(FailingDiskTest, ASaveThatRecoversAsTheBattleBeginsIsToldInTheBattle) {
+    Launch();
+    BlockTheSave();
+    game().Debug("GainTowers");
+    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 1));
+
+    UnblockTheSave();
+    game().Tap("StartButton");
+    ASSERT_TRUE(game().RunUntil([] { return Scenes::activeName() == "BattleScene"; }));
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(savedAgain), 1);
+    EXPECT_EQ(Showing(inTheWay), 0);
+    EXPECT_EQ(ToastsIn(savedAgain, 10), 0);
+}
+
 TEST_F(FailingDiskTest, ASaveThatRecoversJustAfterAReminderIsToldOnlyAsSavedAgain) {
     Launch();
     BlockTheSave();

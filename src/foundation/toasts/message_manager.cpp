@@ -12,8 +12,14 @@
 namespace crystalhold {
 namespace {
 
+struct Waiting {
+    std::string message;
+    float time = 0;
+};
+
 struct ToastsHeld {
     bool held = false;
+    std::vector<Waiting> waiting;  ///< Oldest first.
 };
 
 }  // namespace
@@ -31,11 +37,12 @@ void MessageManager::Open(const std::string& message, float time) {
         return row->object().activeSelf() && row->textMessage->text() == message;
     };
     const auto waits = [&message](const Waiting& waiting) { return waiting.message == message; };
-    if (viewMessages.empty() || std::ranges::any_of(viewMessages, shows) || std::ranges::any_of(_waiting, waits)) {
+    ToastsHeld& hold = RunScoped<ToastsHeld>();
+    if (viewMessages.empty() || std::ranges::any_of(viewMessages, shows) || std::ranges::any_of(hold.waiting, waits)) {
         return;
     }
-    if (RunScoped<ToastsHeld>().held) {
-        _waiting.push_back({message, time});
+    if (hold.held) {
+        hold.waiting.push_back({message, time});
         return;
     }
 
@@ -48,7 +55,8 @@ void MessageManager::Close(std::string_view message) {
     for (ViewMessage* row : viewMessages) {
         if (row->object().activeSelf() && row->textMessage->text() == message) row->EndMessage();
     }
-    std::erase_if(_waiting, [message](const Waiting& waiting) { return waiting.message == message; });
+    std::erase_if(RunScoped<ToastsHeld>().waiting,
+                  [message](const Waiting& waiting) { return waiting.message == message; });
 }
 
 void MessageManager::SetHeld(bool held) {
@@ -65,11 +73,14 @@ void MessageManager::HoldShowing() {
         showing.push_back({row->textMessage->text(), row->time()});
         row->EndMessage();
     }
-    _waiting.insert(_waiting.begin(), showing.begin(), showing.end());
+    std::vector<Waiting>& waiting = RunScoped<ToastsHeld>().waiting;
+    waiting.insert(waiting.begin(), showing.begin(), showing.end());
 }
 
 void MessageManager::ShowWaiting() {
-    for (Waiting& waiting : std::exchange(_waiting, {})) Open(waiting.message, waiting.time);
+    for (const Waiting& waiting : std::exchange(RunScoped<ToastsHeld>().waiting, {})) {
+        Open(waiting.message, waiting.time);
+    }
 }
 
 void MessageManager::Awake() {

@@ -30,24 +30,19 @@ public:
     /// Ends at once the toast that shows the message, if any, for one that contradicts it; or drops it if it waits.
     void Close(std::string_view message);
 
-    /// While held, in any scene, a toast waits, and one that shows already goes and waits again: for a window whose
-    /// words a toast would hide. Released, they come in the order they came, each for its whole time.
+    /// While held, a toast waits, and one that shows already goes and waits again: for a window whose words a toast
+    /// would hide, which outlasts scenes. Released, they come in the order they came, each for its whole time, in the
+    /// scene that is up then.
     static void SetHeld(bool held);
 
 private:
-    struct Waiting {
-        std::string message;
-        float time = 0;
-    };
-
     void Awake() override;
 
-    /// Takes the toasts that show off the screen, the oldest first.
+    /// Takes the toasts that show off the screen to wait, the oldest first.
     void HoldShowing();
     void ShowWaiting();
 
     std::size_t _messageCount = 0;  ///< The row that the next toast takes.
-    std::vector<Waiting> _waiting;  ///< Oldest first.
 };
 
 }  // namespace crystalhold
