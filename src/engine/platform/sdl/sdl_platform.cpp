@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/io/storage_stop.h"
 #include "engine/platform/application.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_renderer.h"
@@ -86,16 +87,19 @@ std::filesystem::path SdlPlatform::UserDataFolder(const std::string& application
     // SDL's message is not for a player: name the folder, and give the reason in a sentence of ours.
     const std::filesystem::path usual = UsualDataFolder(application);
     if (usual.empty()) {
-        throw std::runtime_error(
+        throw StorageStop(
+            StorageStop::Kind::NoFolderKnown, {}, {}, {},
             "The game cannot tell where to keep the save, because neither XDG_DATA_HOME nor HOME is set. Start it with "
             "--data-dir and a folder of your choice.");
     }
     std::error_code reason;
     std::filesystem::create_directories(usual, reason);
     if (!reason) return usual;
-    throw std::runtime_error(fmt::format(
-        "The data folder {} cannot be made ({}). Start the game with --data-dir and a folder of your choice.",
-        usual.string(), reason.message()));
+    throw StorageStop(
+        StorageStop::Kind::UsualFolderNotMade, usual, usual, reason,
+        fmt::format(
+            "The data folder {} cannot be made ({}). Start the game with --data-dir and a folder of your choice.",
+            usual.string(), reason.message()));
 }
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
