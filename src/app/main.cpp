@@ -87,7 +87,11 @@ int main(int argc, char** argv) {
     crystalhold::GameOptions options;
     CLI::App app("Crystalhold, a tower-defence game", "crystalhold");
     app.add_option("--data-dir", options.dataDir, "Where the save is kept (default: the system's place for user data)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            // An empty word would quietly stand for the default folder, which the player did not ask for.
+            [](const std::string& text) { return text.empty() ? "must name a folder, not be empty" : std::string{}; },
+            ""));
     app.add_option("--art-version", options.artVersion, "1 dunes, 2 neon night, 3 meadow (default)")
         ->check(CLI::Validator(
             [](const std::string& text) {

@@ -199,9 +199,10 @@ TEST_F(LobbyFrameTest, TheSaveRecoveryPopupFitsInEveryLanguageAtEachShape) {
         "/home/a-player-with-a-rather-long-name/.local/share/crystalhold/saves-restored-from-an-old-backup-drive/data";
     for (const std::filesystem::path folder : {wide, deep}) {
         const std::vector<SaveRecovery> forms{
-            {Cause::DamagedFile, Loaded::PreviousSave, folder},   {Cause::DamagedFile, Loaded::NewGame, folder},
-            {Cause::DamagedRecord, Loaded::PreviousSave, folder}, {Cause::DamagedRecord, Loaded::NewGame, folder},
-            {Cause::MissingFile, Loaded::NewGame, folder},
+            {Cause::DamagedFile, Loaded::PreviousSave, folder},      {Cause::DamagedFile, Loaded::NewGame, folder},
+            {Cause::DamagedRecord, Loaded::PreviousSave, folder},    {Cause::DamagedRecord, Loaded::NewGame, folder},
+            {Cause::UnreadableRecord, Loaded::PreviousSave, folder}, {Cause::MissingFile, Loaded::NewGame, folder},
+            {Cause::MissingRecord, Loaded::NewGame, folder},
         };
         for (const HeadlessDef& shape :
              {HeadlessDef{{1080, 1920}}, HeadlessDef{{1080, 2400}, {0, 100, 0, 120}}, HeadlessDef{{1920, 1080}}}) {

@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/text/base64.h"
 #include "foundation/record/record_json.h"
+#include "foundation/startup/save_recovery.h"
 #include "progression/controllers/character_controller.h"
 #include "progression/controllers/equip_controller.h"
 #include "progression/controllers/stage_controller.h"
@@ -144,6 +148,92 @@ TEST_F(SaveTest, ADamagedRecordGivesWayToTheOneSavedBeforeItAndStaysSetAside) {
         EXPECT_EQ(Stored("UserData_Rejected"), damaged);
         EXPECT_EQ(Stored("UserData_Rejected_2"), before == damaged ? "" : damagedBefore);
     }
+}
+
+// A file that holds something other than a text where the record should be, or a hash without a record, holds a
+// damaged record: kept as it stood, for support to see, while the record before it is loaded and stored again at once.
+TEST_F(SaveTest, ARecordThatIsNoTextOrIsMissingBesideItsHashGivesWayToTheOneSavedBeforeIt) {
+    const Json whole{{"UserData", knownText}, {"UserData_Hash", knownHash}, {"Language", 1}};
+    const struct {
+        const char* name;
+        std::function<void(Json&)> damage;
+    } cases[] = {
+        {"null", [](Json& file) { file["UserData"] = nullptr; }},
+        {"a number", [](Json& file) { file["UserData"] = 7; }},
+        {"an array", [](Json& file) { file["UserData"] = Json::array({knownText}); }},
+        {"an object", [](Json& file) { file["UserData"] = Json::object(); }},
+        {"true", [](Json& file) { file["UserData"] = true; }},
+        {"an empty text", [](Json& file) { file["UserData"] = ""; }},
+        {"a hash without a record", [](Json& file) { file.erase("UserData"); }},
+        {"a name that lost a bit",
+         [](Json& file) {
+             file["UserDcta"] = file["UserData"];
+             file.erase("UserData");
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Json damaged = whole;
+        test.damage(damaged);
+        folder().Write("preferences.json", damaged.dump());
+        folder().Write("preferences.previous.json", whole.dump());
+        Restart();
+        EXPECT_EQ(client().gold, 4);
+        EXPECT_EQ(SaveRecovery::current(), (SaveRecovery{SaveRecovery::Cause::UnreadableRecord,
+                                                         SaveRecovery::Loaded::PreviousSave, folder().path()}));
+        const Json stored = StoredPreferences();
+        EXPECT_EQ(stored["UserData"], knownText);
+        EXPECT_EQ(stored.contains("UserData_Rejected"), damaged.contains("UserData"));
+        if (damaged.contains("UserData")) EXPECT_EQ(stored["UserData_Rejected"], damaged["UserData"]);
+        EXPECT_EQ(stored["UserData_Rejected_Hash"], knownHash);
+        EXPECT_EQ(stored.value("UserDcta", Json()), damaged.value("UserDcta", Json()));
+        EXPECT_EQ(log.Count("The saved record is missing or is no text"), 1);
+        log.errors.clear();
+        log.lines.clear();
+
+        // The next save turns the file with the damaged record into the previous one, and the one after replaces it.
+        Given(R"({"gold":5})");
+        Restart();
+        EXPECT_EQ(client().gold, 5);
+        EXPECT_EQ(SaveRecovery::current(), std::nullopt);
+        EXPECT_EQ(ParseJson(folder().Read("preferences.previous.json"))["UserData"], knownText);
+    }
+}
+
+// Only a file with neither member is a new player. The first save would replace the previous file, so one that holds
+// a record is kept aside first, and the player told; the game's own reset starts afresh without a word.
+TEST_F(SaveTest, AFileWithoutARecordStartsANewPlayerAndKeepsTheRecordBeforeItAside) {
+    const std::string whole = Json{{"UserData", knownText}, {"UserData_Hash", knownHash}}.dump();
+    folder().Write("preferences.json", R"({"Language":1})");
+    folder().Write("preferences.previous.json", whole);
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(client().gold, 1000);
+        EXPECT_EQ(folder().Read("preferences.kept-1.json"), whole);
+        EXPECT_FALSE(std::filesystem::exists(folder().path() / "preferences.kept-2.json"));
+        EXPECT_EQ(SaveRecovery::current(),
+                  start == 0 ? std::optional(SaveRecovery{SaveRecovery::Cause::MissingRecord,
+                                                          SaveRecovery::Loaded::NewGame, folder().path()})
+                             : std::nullopt);
+    }
+
+    // Neither file holds a record: a new player, as at a first start.
+    std::filesystem::remove(folder().path() / "preferences.kept-1.json");
+    folder().Write("preferences.json", R"({"Language":1})");
+    folder().Write("preferences.previous.json", R"({"Language":2})");
+    Restart();
+    EXPECT_EQ(SaveRecovery::current(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(folder().path() / "preferences.kept-1.json"));
+
+    folder().Write("preferences.json", whole);
+    folder().Write("preferences.previous.json", whole);
+    Restart();
+    ASSERT_EQ(client().gold, 4);
+    LocalDummyServer::DeleteUserData();
+    Await(UserPlayController::LoadPlayData(0));
+    EXPECT_EQ(client().gold, 1000);
+    EXPECT_EQ(SaveRecovery::current(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(folder().path() / "preferences.kept-1.json"));
 }
 
 TEST_F(SaveTest, KeepsARecordThatLacksMembersOrNamesWhatTheTablesLack) {

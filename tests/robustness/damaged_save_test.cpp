@@ -1,5 +1,7 @@
 #include <climits>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -8,6 +10,7 @@
 #include "app/title_scene.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
+#include "engine/platform/application.h"
 #include "engine/text/base64.h"
 #include "engine/text/json.h"
 #include "foundation/localisation/localize_data_manager.h"
@@ -16,6 +19,7 @@
 #include "foundation/startup/game_manager.h"
 #include "playtest/monkey.h"
 #include "progression/save/local_dummy_server.h"
+#include "support/faulty_disk.h"
 #include "support/game_test.h"
 
 namespace crystalhold {
@@ -150,9 +154,14 @@ TEST_F(DamagedSaveTest, WhatLoadsInPlaceOfTheNewestSaveIsToldOnceInAPopup) {
     std::string otherFlipped = text;
     otherFlipped[60] = otherFlipped[60] == 'A' ? 'B' : 'A';
     const std::string whole = SaveWith(text);
+    const auto changed = [&](const std::function<void(Json&)>& change) {
+        Json file = save();
+        change(file);
+        return file.dump();
+    };
 
     struct Case {
-        const char* name;
+        std::string name;
         std::optional<std::string> current;
         std::optional<std::string> previous;
         std::vector<const char*> keys;  ///< Of the words shown; none for no popup.
@@ -164,19 +173,40 @@ TEST_F(DamagedSaveTest, WhatLoadsInPlaceOfTheNewestSaveIsToldOnceInAPopup) {
         {"a record that fails its hash before a whole one",
          SaveWith(flipped, text),
          whole,
-         {"save_recovery_record_damaged", "save_recovery_loaded_previous", "save_recovery_kept_damaged"},
+         {"save_recovery_record_damaged", "save_recovery_loaded_previous", "save_recovery_kept_record"},
          4321},
         {"a damaged hash beside the same record under its right hash",
          SaveWith(text, "another text"),
          whole,
-         {"save_recovery_record_damaged", "save_recovery_loaded_previous", "save_recovery_kept_damaged"},
+         {"save_recovery_record_damaged", "save_recovery_loaded_previous", "save_recovery_kept_record"},
          4321},
         {"two records that fail their hash",
          SaveWith(flipped, text),
          SaveWith(otherFlipped, text),
-         {"save_recovery_record_damaged", "save_recovery_loaded_new", "save_recovery_kept_damaged"},
+         {"save_recovery_record_damaged", "save_recovery_loaded_new", "save_recovery_kept_record"},
          1000,
          "SaveRecoveryClose"},
+        {"a record that is no text before a whole one",
+         changed([](Json& file) { file["UserData"] = Json::array(); }),
+         whole,
+         {"save_recovery_record_unreadable", "save_recovery_loaded_previous", "save_recovery_kept_record"},
+         4321},
+        {"a record whose name lost a bit before a whole one",
+         changed([](Json& file) {
+             file["UserDcta"] = file["UserData"];
+             file.erase("UserData");
+         }),
+         whole,
+         {"save_recovery_record_unreadable", "save_recovery_loaded_previous", "save_recovery_kept_record"},
+         4321},
+        {"a file without a record before a whole one",
+         changed([](Json& file) {
+             file.erase("UserData");
+             file.erase("UserData_Hash");
+         }),
+         whole,
+         {"save_recovery_record_missing", "save_recovery_started_new", "save_recovery_kept_older"},
+         1000},
         {"a damaged file before a whole one",
          "[]",
          whole,
@@ -235,6 +265,37 @@ TEST_F(DamagedSaveTest, TheRecoveryPopupComesOverTheTitleAndStaysIntoABattle) {
     game().Tap("SaveRecoveryClose");
     game().RunFor(0.5f);
     EXPECT_FALSE(ShowsRecovery());
+}
+
+// The first save would replace the previous file, which holds the record that the current one lacks. A copy of it that
+// may not be on the disk is none, so the game stops with the reason before it writes anything: on a disk of the test's
+// own, which fails to sync the folder.
+TEST_F(DamagedSaveTest, APreviousRecordThatCannotBeKeptAsideStopsTheGameAndChangesNothing) {
+    const TemporaryFolder faults;
+    const auto body = [&] {
+        Json lacking = save();
+        lacking.erase("UserData");
+        lacking.erase("UserData_Hash");
+        Quit();
+        dataFolder.Write("preferences.json", lacking.dump());
+        dataFolder.Write("preferences.previous.json", save().dump());
+        faults.Write("fail", "");
+        LaunchToTitle();
+        game().RunUntil([] { return Application::exitCode().has_value(); }, 5);
+        std::string told = "exit " + std::to_string(Application::exitCode().value_or(-1)) + ": " +
+                           Application::failure().value_or("no reason");
+        if (const std::size_t at = told.find(dataFolder.path().string()); at != std::string::npos) {
+            told.replace(at, dataFolder.path().string().size(), "X");
+        }
+        const bool unchanged = dataFolder.Read("preferences.json") == lacking.dump() &&
+                               dataFolder.Read("preferences.previous.json") == save().dump() &&
+                               std::distance(std::filesystem::directory_iterator(dataFolder.path()),
+                                             std::filesystem::directory_iterator()) == 2;
+        return told + (unchanged ? "; unchanged" : "; changed");
+    };
+    ExpectOnAFaultyDisk({{"CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE", (faults.path() / "fail").string()}}, body,
+                        "exit 1: The save preferences.previous.json cannot be kept aside in the data folder X "
+                        "(Input/output error). The game has stopped and left its files as they were.; unchanged");
 }
 
 }  // namespace

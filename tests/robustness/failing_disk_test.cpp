@@ -9,6 +9,7 @@
 #include "engine/text/json.h"
 #include "engine/ui/inspection.h"
 #include "progression/save/local_dummy_server.h"
+#include "support/faulty_disk.h"
 #include "support/game_test.h"
 
 namespace crystalhold {
@@ -20,6 +21,7 @@ using testing::HasSubstr;
 
 constexpr std::string_view inTheWay = "Progress not saved: something in the data folder is in the way.";
 constexpr std::string_view savedAgain = "Progress saved again.";
+constexpr std::string_view diskFailed = "Progress not saved: the disk failed.";
 
 class FailingDiskTest : public GameTest {
 protected:
@@ -174,6 +176,28 @@ TEST_F(FailingDiskTest, ASaveThatRecoversJustAfterAReminderIsToldOnlyAsSavedAgai
     EXPECT_EQ(Showing(inTheWay), 0);
     EXPECT_EQ(Showing(savedAgain), 1);
     EXPECT_EQ(Showing(notOpen), 1);
+}
+
+// A disk that takes the files but fails to sync the folder, from the game's first save on: until the names are on the
+// disk a power cut could bring back an older state, so the save counts as failed, and is tried again until it is done.
+TEST_F(FailingDiskTest, ASaveWhoseFolderCannotBeSyncedIsToldAsFailedUntilItCanBe) {
+    const TemporaryFolder faults;
+    const fs::path flag = faults.path() / "fail";
+    const auto body = [&] {
+        faults.Write("fail", "");
+        Launch();
+        game().RunFor(0.5f);
+        std::string told = Showing(diskFailed) == 1 ? "failed; " : "not told; ";
+        fs::remove(flag);
+        game().RunFor(0.5f);
+        told += Showing(savedAgain) == 1 ? "saved again; " : "not saved again; ";
+        Quit();
+        // The saves that failed were the same state each time, which is not the one before.
+        told += fs::exists(dataFolder.path() / "preferences.previous.json") ? "a previous file" : "no previous file";
+        return told;
+    };
+    ExpectOnAFaultyDisk({{"CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE", flag.string()}}, body,
+                        "failed; saved again; no previous file");
 }
 
 }  // namespace

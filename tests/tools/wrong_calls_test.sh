@@ -108,6 +108,7 @@ refused 105 '--zoom: must be a number above 0, not 0' '' "$bin/bake" --zoom 0
 refused 105 '--version: must be 1, 2 or 3, not 4' '' "$bin/bake" --version 4
 refused 1 "no sources at $work/elsewhere/assets" '' "$bin/bake" --sheet Monster/ sheet.png
 refused 105 '--art-version: must be 1, 2 or 3, not 5' '' "$bin/crystalhold" --art-version 5
+refused 105 '--data-dir: must name a folder, not be empty' '' "$bin/crystalhold" --data-dir ''
 
 # The tools answer alike: the sentence, then a pointer to --help; a wrong count of values gets a sentence too.
 more=$'\nRun with --help for more information.'

@@ -11,6 +11,8 @@ struct KeptFile {
         CurrentDamaged,   ///< The current file was no JSON object; the previous one was read in its place.
         PreviousDamaged,  ///< The previous file was no JSON object, beside a whole current one.
         CurrentMissing,   ///< The previous file or a spare was there without a current one; the player starts afresh.
+        CurrentLacking,   ///< The previous file held what the current one lacks, as their reader found; the player
+                          ///< starts afresh.
     };
 
     Reason reason = Reason::CurrentDamaged;

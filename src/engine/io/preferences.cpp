@@ -12,6 +12,11 @@
 namespace crystalhold {
 namespace {
 
+const Json* FindIn(const Json& values, std::string_view key) {
+    const auto stored = values.find(key);
+    return stored != values.end() ? &*stored : nullptr;
+}
+
 template <class T>
 T Get(const Json& values, std::string_view key, T fallback) {
     const auto stored = values.find(key);
@@ -84,6 +89,26 @@ std::string Preferences::GetPreviousString(std::string_view key, std::string_vie
     return Get(*_previousValues, key, std::string(fallback));
 }
 
+const Json* Preferences::Find(std::string_view key) const {
+    return FindIn(*_values, key);
+}
+
+const Json* Preferences::FindPrevious(std::string_view key) const {
+    return FindIn(*_previousValues, key);
+}
+
+void Preferences::KeepPreviousAside() {
+    if (!_file) return;
+    try {
+        _file->KeepPreviousAside();
+    } catch (const std::runtime_error&) {
+        // The next save would replace the file that could not be kept.
+        _file.reset();
+        throw;
+    }
+    _keptFiles = _file->kept();
+}
+
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, value);
 }
@@ -93,6 +118,10 @@ void Preferences::SetInt(std::string_view key, int value) {
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetValue(std::string_view key, const Json& value) {
     Set(key, value);
 }
 

@@ -57,9 +57,22 @@ public:
     /// value in the newest damaged. The fallback when there was no current file, or the previous one was damaged.
     std::string GetPreviousString(std::string_view key, std::string_view fallback = {}) const;
 
+    /// The value as it is stored, whatever its kind, or null when there is none: for whoever must keep a value that is
+    /// not of the kind it should be. The pointer lasts until the next change.
+    const Json* Find(std::string_view key) const;
+    /// The same, as the previous file held it at `Open`.
+    const Json* FindPrevious(std::string_view key) const;
+
+    /// Keeps the previous file aside, as `Open` keeps one without a current file, for whoever finds in it what the
+    /// current one lacks: the saves to come would replace it. Throws `std::runtime_error`, with a line fit for the
+    /// player, when it cannot be kept; then nothing more is written to the folder in this run.
+    void KeepPreviousAside();
+
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
+    /// Any value, such as one that `Find` gave.
+    void SetValue(std::string_view key, const Json& value);
     void DeleteKey(std::string_view key);
 
     /// Stores the values if any has changed, and waits for the disk. A failure is logged once, raises `saveFailed` and

@@ -21,7 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void ThrowLastError(const fs::path& file) {
-    throw std::system_error(errno, std::generic_category(), file.string());
+    // Read before anything else runs: making the text may itself set errno.
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), file.string());
 }
 
 /// The player reads this line, so it says what stopped the game in their words, and the system's words for why.
@@ -34,6 +36,20 @@ namespace fs = std::filesystem;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
+}
+
+/// Why a file could not be made, and the file that the reason is about: the one that was read, or the one written.
+struct FileError {
+    std::error_code reason;
+    fs::path file;
+
+    explicit operator bool() const { return static_cast<bool>(reason); }
+};
+
+/// Waits until the folder's names, as renames and new links left them, are on the disk: until then a power cut may
+/// bring back the names as they were before.
+void SyncFolder(const FileDescriptor& folder, const fs::path& path) {
+    if (fsync(folder.get()) != 0) ThrowLastError(path);
 }
 
 /// The reason for a save that is a pipe, a device or a socket, which no error number of the system gives.
@@ -152,6 +168,8 @@ std::error_code WriteAll(const FileDescriptor& output, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = write(output.get(), text.data(), text.size());
         if (written < 0 && errno != EINTR) return LastError();
+        // Nothing written and no reason given, which a working disk never does: trying again would never end.
+        if (written == 0) return std::make_error_code(std::errc::io_error);
         if (written > 0) text.remove_prefix(written);
     }
     if (fsync(output.get()) != 0) return LastError();
@@ -170,29 +188,29 @@ void WriteToDisk(const fs::path& path, std::string_view text) {
     }
 }
 
-/// A copy that is on the disk before anyone relies on it. Empty, or why not; then no part of a copy is left.
-std::error_code CopyToDisk(const fs::path& from, const fs::path& to) {
+/// A copy whose text is on the disk before anyone relies on it. Empty, or why not; then no part of a copy is left.
+FileError CopyToDisk(const fs::path& from, const fs::path& to) {
     std::error_code error;
     const FileDescriptor input = OpenToRead(from, error);
-    if (error) return error;
+    if (error) return {error, from};
     const std::string text = ReadAll(input, error);
-    if (error) return error;
+    if (error) return {error, from};
     // Never through a name that is taken, by a link to nowhere too.
     const FileDescriptor output(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!output) return LastError();
+    if (!output) return {LastError(), to};
     error = WriteAll(output, text);
     if (error) unlink(to.c_str());
-    return error;
+    return {error, to};
 }
 
 /// Gives a file a second name, or a copy where the file system has no links. Empty, or why neither was made:
 /// `file_exists` when the name is taken, by a link to nowhere too. A symbolic link is copied, not linked: a second
 /// name would be one more link to a file elsewhere, which may change or go with the drive that holds it.
-std::error_code Duplicate(const fs::path& from, const fs::path& to) {
+FileError Duplicate(const fs::path& from, const fs::path& to) {
     struct stat about{};
     if (lstat(from.c_str(), &about) == 0 && S_ISLNK(about.st_mode)) return CopyToDisk(from, to);
     if (link(from.c_str(), to.c_str()) == 0) return {};
-    if (errno == EEXIST) return LastError();
+    if (errno == EEXIST) return {LastError(), to};
     return CopyToDisk(from, to);
 }
 
@@ -212,6 +230,7 @@ Json PreferencesFile::Load(Json& previous) {
     previous = Json::object();
     _kept.clear();
     _made.clear();
+    _previousText.reset();
     const std::optional<std::string> text = ReadIfPresent(_current);
     const std::optional<std::string> previousText = ReadIfPresent(_previous);
     const std::optional<std::string> spareText = IsPlainFile(_spare) ? ReadIfPresent(_spare) : std::nullopt;
@@ -231,18 +250,25 @@ Json PreferencesFile::Load(Json& previous) {
     _isDamaged = !values;
     if (_isDamaged) KeepAside(_current, *text, "unreadable", KeptFile::Reason::CurrentDamaged);
     if (previousText && !before) KeepAside(_previous, *previousText, "unreadable", KeptFile::Reason::PreviousDamaged);
-    if (spareText) FinishCutSave(*text == *spareText ? std::nullopt : std::move(spared), before);
+    if (before) _previousText = previousText;
+    // What the files hold decides, not their bytes: a copy cut just before its last line's end is the same state.
+    if (spareText) FinishCutSave(*spareText, spared == values ? std::nullopt : std::move(spared), before);
     if (before) previous = *before;
     if (values) return std::move(*values);
     return before ? std::move(*before) : Json::object();
+}
+
+void PreferencesFile::KeepPreviousAside() {
+    if (_previousText) KeepAside(_previous, *_previousText, "kept", KeptFile::Reason::CurrentLacking);
 }
 
 void PreferencesFile::Save(const Json& values) {
     const fs::path next = _folder / "preferences.tmp";
     WriteToDisk(next, WriteJson(values) + '\n');
     // The current state becomes the previous one only once the new one has taken its place, so that a failure costs
-    // neither. A damaged current file is kept aside already, and is no state to go back to.
-    const bool spared = !_isDamaged && MakeSpare();
+    // neither. A damaged current file is kept aside already, and is no state to go back to; nor is one that a save
+    // renamed without reaching the disk, which would only push the state before it out of the previous file.
+    const bool spared = !_isDamaged && !_unsynced && MakeSpare();
     try {
         fs::rename(next, _current);
     } catch (const std::system_error&) {
@@ -251,15 +277,24 @@ void PreferencesFile::Save(const Json& values) {
         if (spared) unlink(_spare.c_str());
         throw;
     }
-    // The new state is stored: an older previous file is no reason to fail the save.
+    // The new state is in place: an older previous file is no reason to fail the save.
     std::error_code error;
     if (spared) fs::rename(_spare, _previous, error);
-    if (error) unlink(_spare.c_str());
+    if (error) {
+        unlink(_spare.c_str());
+        Log::ErrorOnce(fmt::format("The state before a save cannot take the place of {} ({}), so it stays as it was",
+                                   _previous.string(), error.message()));
+    }
     _isDamaged = false;
-    fsync(_lock.get());  // The folder itself, so that the renames survive a power cut.
+    // Until the renames are on the disk, a power cut may bring back the state before without a word: the save is not
+    // done, and the next one writes the same state again.
+    _unsynced = true;
+    SyncFolder(_lock, _folder);
+    _unsynced = false;
 }
 
-void PreferencesFile::FinishCutSave(std::optional<Json> spared, std::optional<Json>& before) {
+void PreferencesFile::FinishCutSave(const std::string& spareText, std::optional<Json> spared,
+                                    std::optional<Json>& before) {
     const std::string spare = _spare.filename().string();
     if (!spared) {
         // A save cut before it replaced anything, the copy whole or not: the current file holds the same state.
@@ -274,11 +309,17 @@ void PreferencesFile::FinishCutSave(std::optional<Json> spared, std::optional<Js
     if (error) {
         Log::Warning(fmt::format("{} was left by a save cut short, and cannot become {} ({})", spare,
                                  _previous.filename().string(), error.message()));
+    } else if (fsync(_lock.get()) != 0) {
+        // The next save renames and syncs again, and fails while the disk does.
+        Log::Warning(
+            fmt::format("{} was left by a save cut short between its renames, and is now {}, which may not "
+                        "be on the disk yet ({})",
+                        spare, _previous.filename().string(), LastError().message()));
     } else {
-        fsync(_lock.get());
         Log::Warning(fmt::format("{} was left by a save cut short between its renames, and is now {}", spare,
                                  _previous.filename().string()));
     }
+    if (!error) _previousText = spareText;
     before = std::move(spared);
 }
 
@@ -287,30 +328,35 @@ void PreferencesFile::KeepAside(const fs::path& file, std::string_view text, std
     // While saves keep failing, each start finds the same file again, and one copy of it is enough.
     std::string copy;
     bool keptBefore = false;
-    std::error_code error = std::make_error_code(std::errc::file_exists);
-    for (int number = 1; error == std::errc::file_exists && !keptBefore; ++number) {
+    FileError error{std::make_error_code(std::errc::file_exists), {}};
+    for (int number = 1; error.reason == std::errc::file_exists && !keptBefore; ++number) {
         copy = fmt::format("preferences.{}-{}.json", kind, number);
         error = Duplicate(file, _folder / copy);
-        keptBefore = error == std::errc::file_exists && HoldsExactly(_folder / copy, text);
+        keptBefore = error.reason == std::errc::file_exists && HoldsExactly(_folder / copy, text);
     }
-    if (keptBefore) error.clear();
+    if (keptBefore) error = {};
+    // The new name must be on the disk before a save replaces the old one.
+    if (!error && !keptBefore && fsync(_lock.get()) != 0) {
+        error = {LastError(), _folder};
+        unlink((_folder / copy).c_str());
+    }
     // The file keeps its old name too until a save replaces it: were it missing after a crash, the next start would
     // take that for a wish to start afresh and pass over the previous state. So it is never moved, only duplicated.
-    const bool damaged = reason != KeptFile::Reason::CurrentMissing;
+    const bool damaged = reason == KeptFile::Reason::CurrentDamaged || reason == KeptFile::Reason::PreviousDamaged;
     if (error) {
         for (const std::string& made : _made) unlink((_folder / made).c_str());
         Stop(damaged ? StorageStop::Kind::DamagedSaveNotKept : StorageStop::Kind::SaveNotKept, file.filename(), _folder,
              fmt::format("The save {} {}cannot be kept aside in the data folder {}", file.filename().string(),
                          damaged ? "is damaged and " : "", _folder.string()),
-             error);
+             error.reason);
     }
-    if (!keptBefore) {
-        fsync(_lock.get());  // The new name, before a save replaces the old one.
-        _made.push_back(copy);
-    }
+    if (!keptBefore) _made.push_back(copy);
     const std::string_view when = keptBefore ? " already" : "";
     if (damaged) {
         Log::Error(fmt::format("{} is damaged and was kept as {}{}", file.string(), copy, when));
+    } else if (reason == KeptFile::Reason::CurrentLacking) {
+        Log::Warning(fmt::format("{} held what {} lacks, so the game starts afresh; it was kept as {}{}", file.string(),
+                                 _current.filename().string(), copy, when));
     } else {
         Log::Warning(fmt::format("{} was there without {}, so the game starts afresh; it was kept as {}{}",
                                  file.string(), _current.filename().string(), copy, when));
@@ -321,10 +367,12 @@ void PreferencesFile::KeepAside(const fs::path& file, std::string_view text, std
 // Best effort: the lack of a spare copy must not stop the save itself, but it costs the previous state, so it is told.
 bool PreferencesFile::MakeSpare() const {
     unlink(_spare.c_str());  // A folder stays, and then there is no spare.
-    const std::error_code error = Duplicate(_current, _spare);
-    if (error && error != std::errc::no_such_file_or_directory) {
-        Log::ErrorOnce(fmt::format("The state before a save cannot be kept as {} ({}), so {} stays as it was",
-                                   _spare.string(), error.message(), _previous.filename().string()));
+    const FileError error = Duplicate(_current, _spare);
+    if (error && error.reason != std::errc::no_such_file_or_directory) {
+        // The file named is the one in the way: the current one when it cannot be read, a folder here otherwise.
+        const std::string_view verb = error.file == _current ? "read from" : "kept as";
+        Log::ErrorOnce(fmt::format("The state before a save cannot be {} {} ({}), so {} stays as it was", verb,
+                                   error.file.string(), error.reason.message(), _previous.filename().string()));
     }
     return !error;
 }

@@ -36,13 +36,19 @@ public:
     /// file, or one cannot be kept aside: going on would overwrite it. The folder is then as it was.
     Json Load(Json& previous);
 
-    /// What `Load` kept aside, in the order it did so.
+    /// Keeps the previous file aside, as it is after `Load`, for a reader who finds in it what the current one lacks.
+    /// Nothing when it was damaged or missing. Throws as `Load` does when it cannot be kept.
+    void KeepPreviousAside();
+
+    /// What `Load` and `KeepPreviousAside` kept aside, in the order they did so.
     const std::vector<KeptFile>& kept() const { return _kept; }
 
     /// Whether `Load` found the current file damaged and nothing has been saved since.
     bool isDamaged() const { return _isDamaged; }
 
-    /// Throws `std::system_error`, and then the stored state is as it was.
+    /// Done once the new state and the renames are on the disk. Throws `std::system_error` otherwise: then the stored
+    /// state is as it was, or, when only the folder could not be synced, the new one in place but perhaps not on the
+    /// disk, and the next save does not take it for the state before.
     void Save(const Json& values);
 
 private:
@@ -50,9 +56,9 @@ private:
     /// names the copy: "unreadable" or "kept".
     void KeepAside(const std::filesystem::path& file, std::string_view text, std::string_view kind,
                    KeptFile::Reason reason);
-    /// For a spare beside a current file: `spared` is its state when that is whole and other than the current one,
-    /// which then becomes the previous file and `before`.
-    void FinishCutSave(std::optional<Json> spared, std::optional<Json>& before);
+    /// For a spare beside a current file, which holds `spareText`: `spared` is its state when that is whole and other
+    /// than the current one, which then becomes the previous file and `before`.
+    void FinishCutSave(const std::string& spareText, std::optional<Json> spared, std::optional<Json>& before);
     bool MakeSpare() const;
 
     std::filesystem::path _folder;
@@ -61,8 +67,10 @@ private:
     std::filesystem::path _spare;
     FileDescriptor _lock;
     std::vector<KeptFile> _kept;
-    std::vector<std::string> _made;  ///< The copies that this `Load` made, which a stop removes again.
+    std::vector<std::string> _made;            ///< The copies that this `Load` made, which a stop removes again.
+    std::optional<std::string> _previousText;  ///< What the previous file holds after `Load`, when it is whole.
     bool _isDamaged = false;
+    bool _unsynced = false;  ///< The last save's renames may not be on the disk.
 };
 
 }  // namespace crystalhold

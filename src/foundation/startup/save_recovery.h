@@ -11,9 +11,12 @@ namespace crystalhold {
 /// the record fills it in, and `SaveRecoveryPopup` tells it.
 struct SaveRecovery {
     enum class Cause {
-        DamagedFile,    ///< The current file was no JSON object, and was kept aside.
-        DamagedRecord,  ///< The record failed its hash or was no record, and was set aside in the preferences.
-        MissingFile,    ///< There was no current file, but a previous one, which was kept aside.
+        DamagedFile,       ///< The current file was no JSON object, and was kept aside.
+        DamagedRecord,     ///< The record failed its hash, and was set aside in the preferences.
+        UnreadableRecord,  ///< The record was no text, or missing beside its hash, or passed its hash and could not
+                           ///< be read; it was set aside in the preferences.
+        MissingFile,       ///< There was no current file, but a previous one, which was kept aside.
+        MissingRecord,     ///< The current file held no record, but the previous one did, and was kept aside.
     };
     enum class Loaded {
         PreviousSave,  ///< The record of the save before the newest.

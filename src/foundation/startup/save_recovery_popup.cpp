@@ -18,20 +18,28 @@ std::string_view CauseKey(SaveRecovery::Cause cause) {
     switch (cause) {
         case SaveRecovery::Cause::DamagedFile: return "save_recovery_file_damaged";
         case SaveRecovery::Cause::DamagedRecord: return "save_recovery_record_damaged";
+        case SaveRecovery::Cause::UnreadableRecord: return "save_recovery_record_unreadable";
         case SaveRecovery::Cause::MissingFile: return "save_recovery_file_missing";
+        case SaveRecovery::Cause::MissingRecord: return "save_recovery_record_missing";
     }
     return "save_recovery_file_damaged";
 }
 
-/// A missing file starts a new game on purpose, a damaged one because nothing whole was left.
-std::string_view LoadedKey(const SaveRecovery& recovery) {
-    if (recovery.loaded == SaveRecovery::Loaded::PreviousSave) return "save_recovery_loaded_previous";
-    return recovery.cause == SaveRecovery::Cause::MissingFile ? "save_recovery_started_new"
-                                                              : "save_recovery_loaded_new";
+/// Whether the older file was found beside a newest save that held no progress, and kept aside as it was.
+bool KeptTheOlderFile(SaveRecovery::Cause cause) {
+    return cause == SaveRecovery::Cause::MissingFile || cause == SaveRecovery::Cause::MissingRecord;
 }
 
+/// A missing save starts a new game on purpose, a damaged one because nothing whole was left.
+std::string_view LoadedKey(const SaveRecovery& recovery) {
+    if (recovery.loaded == SaveRecovery::Loaded::PreviousSave) return "save_recovery_loaded_previous";
+    return KeptTheOlderFile(recovery.cause) ? "save_recovery_started_new" : "save_recovery_loaded_new";
+}
+
+/// Where the damaged save is: a damaged file has a copy of its own, a damaged record is inside the current file.
 std::string_view KeptKey(SaveRecovery::Cause cause) {
-    return cause == SaveRecovery::Cause::MissingFile ? "save_recovery_kept_older" : "save_recovery_kept_damaged";
+    if (KeptTheOlderFile(cause)) return "save_recovery_kept_older";
+    return cause == SaveRecovery::Cause::DamagedFile ? "save_recovery_kept_damaged" : "save_recovery_kept_record";
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/run_scoped.h"
 #include "engine/io/preferences.h"
+#include "engine/platform/application.h"
 #include "engine/text/base64.h"
 #include "engine/text/digest.h"
 #include "foundation/record/record_json.h"
@@ -17,16 +21,57 @@ namespace {
 
 struct ServerCopy {
     std::optional<UserPlayModel> user;
+    bool deleted = false;  ///< By `DeleteUserData`, since when no stored record means a new player by wish.
 };
 
-/// Empty, with the reason logged, when the text is damaged.
-std::optional<UserPlayModel> Decode(std::string_view text, std::string_view hash) {
-    if (LocalDummyServer::GetHashValue(text) != hash) {
+/// The two members of a stored record as a file held them: each empty when absent, and of any kind.
+struct StoredRecord {
+    std::optional<Json> text;
+    std::optional<Json> hash;
+
+    bool IsAbsent() const { return !text && !hash; }
+    /// The text, when it is a text and not empty: there is nothing else to check.
+    const std::string* Text() const {
+        return text && text->is_string() && !text->get_ref<const std::string&>().empty()
+                   ? &text->get_ref<const std::string&>()
+                   : nullptr;
+    }
+    /// A text whose hash is missing or is not its own.
+    bool FailsItsCheck() const {
+        return Text() != nullptr && (!hash || *hash != Json(LocalDummyServer::GetHashValue(*Text())));
+    }
+
+    bool operator==(const StoredRecord&) const = default;
+};
+
+StoredRecord Copy(const Json* text, const Json* hash) {
+    const auto copy = [](const Json* value) { return value != nullptr ? std::optional(*value) : std::nullopt; };
+    return {copy(text), copy(hash)};
+}
+
+StoredRecord CurrentRecord(const Preferences& preferences) {
+    return Copy(preferences.Find(LocalDummyServer::key_userdata),
+                preferences.Find(LocalDummyServer::key_userdata_hash));
+}
+
+StoredRecord PreviousRecord(const Preferences& preferences) {
+    return Copy(preferences.FindPrevious(LocalDummyServer::key_userdata),
+                preferences.FindPrevious(LocalDummyServer::key_userdata_hash));
+}
+
+/// Empty, with the reason logged, when the record is damaged.
+std::optional<UserPlayModel> Decode(const StoredRecord& record) {
+    const std::string* text = record.Text();
+    if (text == nullptr) {
+        Log::Error("The saved record is missing or is no text");
+        return std::nullopt;
+    }
+    if (record.FailsItsCheck()) {
         Log::Error("Wrong Hash Value");
         return std::nullopt;
     }
     try {
-        const std::optional<std::string> json = DecodeBase64(text);
+        const std::optional<std::string> json = DecodeBase64(*text);
         if (!json) throw JsonError("the text is not Base64");
         return ReadRecord(*json);
     } catch (const JsonError& error) {
@@ -35,15 +80,28 @@ std::optional<UserPlayModel> Decode(std::string_view text, std::string_view hash
     }
 }
 
-/// The record is kept under the first free number, so that a second damage cannot cost the player the first.
-void SetAside(Preferences& preferences, const std::string& text, const std::string& hash) {
+/// The record is kept, its members as they stood, under the first free number, so that a second damage cannot cost
+/// the player the first.
+void SetAside(Preferences& preferences, const StoredRecord& record) {
     for (int number = 1;; ++number) {
-        const std::string kept = preferences.GetString(LocalDummyServer::RejectedKey(number));
-        if (kept == text && preferences.GetString(LocalDummyServer::RejectedHashKey(number)) == hash) return;
-        if (!kept.empty()) continue;
-        preferences.SetString(LocalDummyServer::RejectedKey(number), text);
-        preferences.SetString(LocalDummyServer::RejectedHashKey(number), hash);
+        const std::string textKey = LocalDummyServer::RejectedKey(number);
+        const std::string hashKey = LocalDummyServer::RejectedHashKey(number);
+        const StoredRecord kept = Copy(preferences.Find(textKey), preferences.Find(hashKey));
+        if (kept == record) return;
+        if (!kept.IsAbsent()) continue;
+        if (record.text) preferences.SetValue(textKey, *record.text);
+        if (record.hash) preferences.SetValue(hashKey, *record.hash);
         return;
+    }
+}
+
+/// The player is told of the file, or the game stops: the saves would replace it.
+void KeepPreviousAside(Preferences& preferences) {
+    try {
+        preferences.KeepPreviousAside();
+    } catch (const std::runtime_error& error) {
+        Application::Fail(error.what());
+        throw;
     }
 }
 
@@ -94,31 +152,39 @@ bool LocalDummyServer::LoadUserData() {
 
     // The preferences hold the previous file's values when the current file was damaged, and none when it was missing.
     const bool fileDamaged = HasKept(preferences, KeptFile::Reason::CurrentDamaged);
-    const std::string text = preferences.GetString(key_userdata);
-    if (text.empty()) {
-        if (HasKept(preferences, KeptFile::Reason::CurrentMissing)) recovered(Cause::MissingFile, Loaded::NewGame);
-        if (fileDamaged) recovered(Cause::DamagedFile, Loaded::NewGame);
+    const StoredRecord stored = CurrentRecord(preferences);
+    if (stored.IsAbsent()) {
+        if (HasKept(preferences, KeptFile::Reason::CurrentMissing)) {
+            recovered(Cause::MissingFile, Loaded::NewGame);
+        } else if (fileDamaged) {
+            recovered(Cause::DamagedFile, Loaded::NewGame);
+        } else if (!RunScoped<ServerCopy>().deleted && !PreviousRecord(preferences).IsAbsent()) {
+            // A file without a record is a new player, but the first save replaces the previous file, which has one.
+            KeepPreviousAside(preferences);
+            recovered(Cause::MissingRecord, Loaded::NewGame);
+        }
         return false;
     }
 
-    const std::string hash = preferences.GetString(key_userdata_hash);
-    if (std::optional<UserPlayModel> user = Decode(text, hash)) {
+    if (std::optional<UserPlayModel> user = Decode(stored)) {
         if (fileDamaged) recovered(Cause::DamagedFile, Loaded::PreviousSave);
         SetData(std::move(*user));
         return true;
     }
-    SetAside(preferences, text, hash);
-    recovered(fileDamaged ? Cause::DamagedFile : Cause::DamagedRecord, Loaded::NewGame);
+    SetAside(preferences, stored);
+    recovered(fileDamaged              ? Cause::DamagedFile
+              : stored.FailsItsCheck() ? Cause::DamagedRecord
+                                       : Cause::UnreadableRecord,
+              Loaded::NewGame);
 
     // The save before the last one may still hold the record whole, under a hash of its own when only the current
     // hash was damaged. It is stored again at once: the next save turns the current file, with the damaged record,
     // into the previous one.
-    const std::string previousText = preferences.GetPreviousString(key_userdata);
-    const std::string previousHash = preferences.GetPreviousString(key_userdata_hash);
-    if (previousText.empty() || (previousText == text && previousHash == hash)) return false;
-    std::optional<UserPlayModel> user = Decode(previousText, previousHash);
+    const StoredRecord previous = PreviousRecord(preferences);
+    if (previous.IsAbsent() || previous == stored) return false;
+    std::optional<UserPlayModel> user = Decode(previous);
     if (!user) {
-        SetAside(preferences, previousText, previousHash);
+        SetAside(preferences, previous);
         return false;
     }
     Log::Warning("The saved record is damaged, and the record saved before it was loaded instead");
@@ -134,6 +200,7 @@ void LocalDummyServer::DeleteUserData() {
     preferences.DeleteKey(key_userdata_hash);
     preferences.Flush();
     RunScoped<ServerCopy>().user.reset();
+    RunScoped<ServerCopy>().deleted = true;
 }
 
 std::string LocalDummyServer::GetSaveData() {

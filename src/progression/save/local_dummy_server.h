@@ -36,9 +36,11 @@ public:
     /// Stores the server copy, if there is one. It reaches the disk at the end of the frame.
     static void SaveData();
 
-    /// Makes the stored record the server copy. A damaged one is logged and set aside, unless the same text and hash
-    /// are set aside already, and the record of the save before it is taken instead. False when neither is whole.
-    /// `SaveRecovery::current` tells whether what was loaded is other than the newest save as it was written.
+    /// Makes the stored record the server copy. A damaged one, a text with a wrong hash or any other value, or a hash
+    /// without a text, is logged and set aside as it stood, unless the same is set aside already, and the record of
+    /// the save before it is taken instead. False when neither is whole, or there is no record: then a previous file
+    /// that has one is kept aside first, except after `DeleteUserData`, and the game fails when it cannot be (and this
+    /// throws). `SaveRecovery::current` tells whether what was loaded is other than the newest save as it was written.
     static bool LoadUserData();
 
     /// Forgets the player, in memory and on the disk, at once.

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@
 #include "engine/io/temporary_folder.h"
 #include "engine/platform/headless/simulation.h"
 #include "support/captured_log.h"
+#include "support/faulty_disk.h"
 
 namespace crystalhold {
 
@@ -346,6 +348,14 @@ TEST_F(PreferencesTest, ASpareThatACutSaveLeftFinishesItsSaveOrGoes) {
          "1",
          {{"preferences.json", newest}, {"preferences.previous.json", oldest}},
          {{"preferences.json", next}, {"preferences.previous.json", newest}}},
+        // It parses whole, and holds what the current file holds: the save was cut before it replaced anything.
+        {"a spare cut just before its last line's end",
+         {{"preferences.json", newest + "\n"},
+          {"preferences.previous.json", oldest},
+          {"preferences.previous.tmp", newest}},
+         "1",
+         {{"preferences.json", newest + "\n"}, {"preferences.previous.json", oldest}},
+         {{"preferences.json", next}, {"preferences.previous.json", newest + "\n"}}},
         {"a spare without a current file",
          {{"preferences.previous.json", oldest}, {"preferences.previous.tmp", older}},
          "",
@@ -416,6 +426,37 @@ TEST_F(PreferencesTest, ASpareThatIsNoPlainFileIsPassedOver) {
         EXPECT_EQ(fs::exists(fs::symlink_status(spare)), !test.replaced);
         EXPECT_EQ(elsewhere.Read("foreign.json"), foreign);
         EXPECT_EQ(static_cast<int>(log.errors.size()), errorsBefore + (test.replaced ? 0 : 1));
+    }
+}
+
+// A folder put in a file's place while the game runs: the saves go on or fail, and the log names what is in the way,
+// once however often they meet it.
+TEST_F(PreferencesTest, AFolderPutInAFilesPlaceIsToldOnceByItsName) {
+    const struct {
+        const char* file;
+        bool saves;
+        const char* told;  ///< After the file's path.
+    } cases[] = {
+        {"preferences.previous.json", true, " (Is a directory), so it stays as it was"},
+        {"preferences.json", false, " (Is a directory), so preferences.previous.json stays as it was"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.file);
+        const TemporaryFolder at;
+        Preferences preferences;
+        preferences.Open(at.path());
+        preferences.SetInt("gold", 1);
+        preferences.Flush();
+        fs::remove(at.path() / test.file);
+        at.Write(fs::path(test.file) / "inner", "{}");
+        for (int gold = 2; gold <= 4; ++gold) {
+            preferences.SetInt("gold", gold);
+            preferences.Flush();
+        }
+        EXPECT_EQ(log.Count((at.path() / test.file).string() + test.told), 1);
+        EXPECT_EQ(fs::exists(at.path() / "preferences.previous.tmp"), false);
+        if (test.saves) EXPECT_EQ(at.Read("preferences.json"), "{\"gold\":4}\n");
+        EXPECT_EQ(at.Read(fs::path(test.file) / "inner"), "{}");
     }
 }
 
@@ -591,6 +632,88 @@ TEST_F(PreferencesTest, AFailedSaveGivesItsReasonInEveryFrameUntilOneSucceeds) {
     EXPECT_EQ(Open()->GetInt("gold"), gold);
 }
 
+// A save is done once its file and the folder's names are on the disk: until then a power cut could bring back an older
+// state without a word. On a disk of the test's own, whose faults the library that stands in for it gives.
+TEST_F(PreferencesTest, ASaveIsDoneOnlyOnceItIsOnTheDisk) {
+    const TemporaryFolder faults;  ///< Where the flag is that makes the folder's syncs fail.
+    // What each flush told, and the gold in the current and previous files after it.
+    const auto flushes = [&](Preferences& preferences, const std::function<void()>& change, int count) {
+        std::string told;
+        std::string event;
+        const Subscription failed = preferences.saveFailed.Subscribe(
+            [&](StorageFault fault) { event = fault == StorageFault::DiskFailed ? "disk failed" : "another fault"; });
+        const Subscription recovered = preferences.saveRecovered.Subscribe([&] { event = "recovered"; });
+        change();
+        for (int flush = 0; flush < count; ++flush) {
+            event = "saved";
+            preferences.Flush();
+            told += event;
+            for (const char* file : {"preferences.json", "preferences.previous.json"}) {
+                const fs::path path = folder.path() / file;
+                told += fs::exists(path) ? " " + std::to_string(ParseJson(folder.Read(path)).value("gold", 0)) : " -";
+            }
+            if (fs::exists(folder.path() / "preferences.tmp")) told += " and a part";
+            told += "; ";
+        }
+        return told;
+    };
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> faults;
+        std::function<std::string()> body;
+        std::string expected;
+    } cases[] = {
+        // The renames are in place but not on the disk, and the state before stays the previous one.
+        {"a folder that fails its syncs for two flushes",
+         {},
+         [&] {
+             folder.Write("preferences.json", "{\"gold\":2}\n");
+             folder.Write("preferences.previous.json", "{\"gold\":1}\n");
+             const auto preferences = Open();
+             faults.Write("fail", "");
+             std::string told = flushes(*preferences, [&] { preferences->SetInt("gold", 3); }, 2);
+             fs::remove(faults.path() / "fail");
+             return told +
+                    flushes(
+                        *preferences, [] {}, 1) +
+                    flushes(
+                        *preferences, [&] { preferences->SetInt("gold", 4); }, 1) +
+                    std::to_string(log.errors.size()) + " error logged";
+         },
+         "disk failed 3 2; disk failed 3 2; recovered 3 2; saved 4 3; 1 error logged"},
+        // It would take the same empty answer for ever.
+        {"a disk that writes nothing and gives no reason",
+         {{"CRYSTALHOLD_EMPTY_WRITES", "1"}},
+         [&] {
+             const auto preferences = Open();
+             return flushes(*preferences, [&] { preferences->SetInt("gold", 1); }, 2);
+         },
+         "disk failed - -; disk failed - -; "},
+        // The next save would replace the file, and a copy that may not be on the disk is none.
+        {"a folder that fails to sync a kept copy",
+         {},
+         [&] {
+             faults.Write("fail", "");
+             folder.Write("preferences.json", "[]");
+             folder.Write("preferences.previous.json", "{\"gold\":1}");
+             std::string stop = StopOf(folder.path());
+             // The child's own folder.
+             if (const std::size_t at = stop.find(folder.path().string()); at != std::string::npos) {
+                 stop.replace(at, folder.path().string().size(), "X");
+             }
+             return stop + "; " + std::to_string(Listing(folder).size()) + " files";
+         },
+         "The save preferences.json is damaged and cannot be kept aside in the data folder X (Input/output error). The "
+         "game has stopped and left its files as they were.; 2 files"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::map<std::string, std::string> settings = test.faults;
+        settings.emplace("CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE", (faults.path() / "fail").string());
+        ExpectOnAFaultyDisk(settings, test.body, test.expected);
+    }
+}
+
 // The reason that the player is told for each refusal of the system's.
 TEST(StorageFault, IsTheReasonOfTheSystemsError) {
     const struct {
@@ -656,25 +779,33 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhileTheFirstRuns) {
     EXPECT_NO_THROW(Open());
 }
 
+// Each save stores the next number, so after a kill at any moment the current file holds a whole state, and the
+// previous file exactly the one saved before it: the spare and its renames, which the next start finishes, carry it
+// over.
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesAWholeState) {
-    Store(*Open(), 0);
+    const auto store = [](Preferences& preferences, int number) {
+        preferences.SetString("filler", std::string(100'000, 'x'));
+        preferences.SetInt("twin", number);
+        Store(preferences, number);
+    };
+    for (const int number : {0, 1}) store(*Open(), number);
     for (int milliseconds = 1; milliseconds <= 20; ++milliseconds) {
         const pid_t game = fork();
         ASSERT_GE(game, 0);
         if (game == 0) {
             const auto preferences = Open();
-            for (int gold = 1;; ++gold) {
-                preferences->SetString("filler", std::string(100'000, 'x'));
-                preferences->SetInt("twin", gold);
-                Store(*preferences, gold);
-            }
+            for (int number = preferences->GetInt("gold") + 1;; ++number) store(*preferences, number);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
 
         const auto survivor = Open();
-        EXPECT_EQ(survivor->GetInt("gold", -1), survivor->GetInt("twin"));
+        const int number = survivor->GetInt("gold", -1);
+        EXPECT_EQ(survivor->GetInt("twin"), number);
+        const Json previous = ParseJson(folder.Read("preferences.previous.json"));
+        EXPECT_EQ(previous.value("gold", -1), number - 1) << "after a kill at " << milliseconds << " ms";
+        EXPECT_EQ(previous.value("twin", -1), number - 1);
     }
     EXPECT_TRUE(log.errors.empty());
 }

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -7,27 +6,12 @@
 
 #include "engine/io/temporary_folder.h"
 #include "engine/platform/sdl/sdl_platform.h"
+#include "support/scoped_variable.h"
 
 namespace crystalhold {
 namespace {
 
 using testing::HasSubstr;
-
-/// Sets a variable of the environment, or clears it for none, for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::optional<std::string>& value) : _name(name) {
-        if (const char* previous = std::getenv(name)) _previous = previous;
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-    ~ScopedVariable() { _previous ? setenv(_name, _previous->c_str(), 1) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _previous;
-};
 
 /// The line with which the search stops, or the folder found.
 std::string StopOf(const std::optional<std::string>& dataHome, const std::optional<std::string>& home) {
@@ -45,13 +29,25 @@ TEST(UserDataFolder, AFolderThatCannotBeMadeIsNamedWithTheReasonInWordsForThePla
     at.Write("file", "");
     const std::string file = (at.path() / "file").string();
 
-    EXPECT_EQ(StopOf(at.path().string(), std::nullopt), at.path().string() + "/crystalhold/");
+    EXPECT_EQ(StopOf(at.path().string(), std::nullopt), at.path().string() + "/crystalhold");
     EXPECT_EQ(StopOf(file, at.path().string()),
               "The data folder " + file +
                   "/crystalhold cannot be made (Not a directory). Start the game with --data-dir and a folder of your "
                   "choice.");
     EXPECT_THAT(StopOf(std::nullopt, file), HasSubstr("The data folder " + file + "/.local/share/crystalhold cannot"));
-    EXPECT_THAT(StopOf(std::nullopt, std::nullopt), HasSubstr("neither XDG_DATA_HOME nor HOME is set"));
+    EXPECT_THAT(StopOf(std::nullopt, std::nullopt), HasSubstr("neither HOME nor a full path in XDG_DATA_HOME is set"));
+}
+
+// By the convention of the variable, a value that is empty or relative is ignored, as if it were not set.
+TEST(UserDataFolder, AnEmptyOrRelativeDataHomeIsIgnored) {
+    const TemporaryFolder home;
+    const std::string usual = (home.path() / ".local/share/crystalhold").string();
+    for (const char* dataHome : {"", "relative", "./here", "~/data"}) {
+        SCOPED_TRACE(dataHome);
+        EXPECT_EQ(StopOf(dataHome, home.path().string()), usual);
+        EXPECT_TRUE(std::filesystem::is_directory(usual));
+    }
+    EXPECT_THAT(StopOf("", std::nullopt), HasSubstr("neither HOME nor a full path in XDG_DATA_HOME is set"));
 }
 
 }  // namespace

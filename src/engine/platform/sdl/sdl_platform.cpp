@@ -24,10 +24,13 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// The folder that SDL makes for an application's data on this system, or empty when it cannot know one.
+/// The folder for an application's data on this system, or empty when it cannot know one. By the convention of the
+/// variable, an `XDG_DATA_HOME` that is empty or relative is ignored: it would put the save at the root of the file
+/// system, or wherever the game was started from.
 std::filesystem::path UsualDataFolder(const std::string& application) {
-    if (const char* data = std::getenv("XDG_DATA_HOME")) return std::string(data) + '/' + application;
-    if (const char* home = std::getenv("HOME")) return std::string(home) + "/.local/share/" + application;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && std::filesystem::path(data).is_absolute()) return std::filesystem::path(data) / application;
+    if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".local/share" / application;
     return {};
 }
 
@@ -81,16 +84,11 @@ SdlPlatform::SdlPlatform(const std::string& title)
 SdlPlatform::~SdlPlatform() = default;
 
 std::filesystem::path SdlPlatform::UserDataFolder(const std::string& application) {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", application.c_str()), &SDL_free);
-    if (folder) return folder.get();
-
-    // SDL's message is not for a player: name the folder, and give the reason in a sentence of ours.
     const std::filesystem::path usual = UsualDataFolder(application);
     if (usual.empty()) {
-        throw StorageStop(
-            StorageStop::Kind::NoFolderKnown, {}, {}, {},
-            "The game cannot tell where to keep the save, because neither XDG_DATA_HOME nor HOME is set. Start it with "
-            "--data-dir and a folder of your choice.");
+        throw StorageStop(StorageStop::Kind::NoFolderKnown, {}, {}, {},
+                          "The game cannot tell where to keep the save, because neither HOME nor a full path in "
+                          "XDG_DATA_HOME is set. Start it with --data-dir and a folder of your choice.");
     }
     std::error_code reason;
     std::filesystem::create_directories(usual, reason);

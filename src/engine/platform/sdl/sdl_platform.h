@@ -18,7 +18,8 @@ public:
     explicit SdlPlatform(const std::string& title);
     ~SdlPlatform() override;
 
-    /// The system's place for this application's data. Throws std::runtime_error when it has none.
+    /// The system's place for this application's data, made if need be: in `$XDG_DATA_HOME` when that is a full path,
+    /// in `~/.local/share` otherwise. Throws std::runtime_error when it has none, or it cannot be made.
     static std::filesystem::path UserDataFolder(const std::string& application);
 
     /// A message box of the system's, with a button to dismiss it, and no window of the game's needed: it also serves
