@@ -122,7 +122,10 @@ TEST_F(StartUpTest, AFolderOrSaveThatCannotBeUsedIsToldInThePlayersLanguage) {
                         EXPECT_EQ(words, english);
                         continue;
                     }
-                    // All but the folder and the reason is in the player's script.
+                    // The English follows, for a box without the fonts of the player's script. All before it but the
+                    // folder and the reason is in that script.
+                    ASSERT_TRUE(words.ends_with("\n\n" + english)) << words;
+                    words.resize(words.size() - english.size() - 2);
                     for (const std::string& told : {named.string(), reason}) {
                         const std::size_t at = words.find(told);
                         ASSERT_NE(at, std::string::npos) << words;

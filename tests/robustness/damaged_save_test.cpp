@@ -101,7 +101,8 @@ protected:
         game().RunUntil([] { return Application::exitCode().has_value(); }, 5);
         std::string told = "exit " + std::to_string(Application::exitCode().value_or(-1)) + ": " +
                            Application::failure().value_or("no reason");
-        if (const std::size_t at = told.find(dataFolder.path().string()); at != std::string::npos) {
+        for (std::size_t at = told.find(dataFolder.path().string()); at != std::string::npos;
+             at = told.find(dataFolder.path().string(), at)) {
             told.replace(at, dataFolder.path().string().size(), "X");
         }
         const bool unchanged = dataFolder.Read("preferences.json") == lacking.dump() &&
@@ -319,7 +320,9 @@ TEST_F(DamagedSaveTest, APreviousRecordThatCannotBeKeptAsideIsToldInThePlayersLa
     ExpectOnAFaultyDisk(
         FoldersThatCannotBeSynced(faults), [&] { return StopForAPreviousFileThatCannotBeKept(faults); },
         "exit 1: セーブファイル preferences.previous.json をデータフォルダ X に別に保管できません"
-        "（Input/output error）。ゲームを終了しました。ファイルには手を加えていません。; unchanged");
+        "（Input/output error）。ゲームを終了しました。ファイルには手を加えていません。\n\n"
+        "The save preferences.previous.json cannot be kept aside in the data folder X (Input/output error). The game "
+        "has stopped and left its files as they were.; unchanged");
 }
 
 }  // namespace

@@ -46,7 +46,11 @@ std::string StartFailureInPlayersWords(const std::exception& failure) {
     const std::string words = LocalizeDataManager::ReadDeviceString(KeyOf(stop->kind()));
     if (words.empty()) return failure.what();
     // The places: the file or folder, the system's reason, the data folder.
-    return Format(words, stop->path().string(), SystemReason(stop->reason()), stop->folder().string());
+    const std::string told =
+        Format(words, stop->path().string(), SystemReason(stop->reason()), stop->folder().string());
+    if (told == failure.what()) return told;
+    // The system's box draws with fonts of its own, which may lack the player's script: the English line follows.
+    return told + "\n\n" + failure.what();
 }
 
 }  // namespace crystalhold
