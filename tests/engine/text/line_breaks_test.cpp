@@ -20,8 +20,10 @@ TEST(LineBreaks, BreakAtTheLastSpaceOrSlashThatFitsAndCutOnlyWhatCannotFit) {
         {"see abcdefghijklmnopqrstuvwxyz now", 10, "see\nabcdefghij\nklmnopqrst\nuvwxyz now"},
         // A slash alone would make a line of nothing.
         {"/abcdefghij", 5, "/abcd\nefghi\nj"},
-        // Characters, not bytes: each of these takes three.
-        {"데이터/폴더/저장", 4, "데이터/\n폴더/\n저장"},
+        // Characters, not bytes, and two columns for one that is drawn twice as wide: each of these takes three bytes.
+        {"데이터/폴더/저장", 8, "데이터/\n폴더/\n저장"},
+        {"一二三四五六七", 6, "一二三\n四五六\n七"},
+        {"ab一二", 3, "ab\n一\n二"},
         {"one two\n\nthree   four", 5, "one\ntwo\n\nthree\nfour"},
         {"abc", 0, "a\nb\nc"},
         // Spaces that begin a paragraph are no place to break: its first line holds its first word.

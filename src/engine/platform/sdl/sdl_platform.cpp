@@ -102,7 +102,8 @@ std::filesystem::path SdlPlatform::UserDataFolder(const std::string& application
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
     // The box puts each line of its text on one line of its own, as wide as it takes, in the display's font: some 8
-    // pixels a letter, and twice that for the widest. 72 letters keep a line within a screen 1,280 pixels wide.
+    // pixels a letter, twice that for the widest, and some 18 for a Chinese character, which takes two columns. 72
+    // columns keep a line within a screen 1,280 pixels wide.
     constexpr std::size_t lineLength = 72;
     const std::string lines = BreakLines(message, lineLength);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
