@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/render_device.h"
 #include "foundation/assets/asset_loader.h"
+#include "foundation/startup/start_failure.h"
 
 namespace crystalhold {
 namespace {
@@ -23,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 /// The window's title, and that of the box that tells why the game has ended.
 constexpr std::string_view gameName = "Crystalhold";
 
-/// How a run ended: its exit code and, when the game failed, the reason that it gave, which was logged already.
+/// How a run ended: its exit code and, when the game failed, the reason to tell the player, which was logged already.
 struct Ending {
     int exitCode = 0;
     std::optional<std::string> failure;
@@ -47,10 +49,15 @@ Ending RunFrames(Engine& engine, SdlPlatform& platform) {
 
 Ending Run(GameOptions options) {
     SdlPlatform platform(std::string{gameName});
-    if (options.dataDir.empty()) options.dataDir = SdlPlatform::UserDataFolder("crystalhold");
-
     Engine engine(platform, {.version = std::string(GameVersion()), .seed = std::random_device()()});
-    StartGame(options);
+    try {
+        if (options.dataDir.empty()) options.dataDir = SdlPlatform::UserDataFolder("crystalhold");
+        StartGame(options);
+    } catch (const std::exception& error) {
+        // The words for the box are read while the engine can still find the texts. The log keeps its English.
+        std::fprintf(stderr, "crystalhold: %s\n", error.what());
+        return {EXIT_FAILURE, StartFailureInPlayersWords(error)};
+    }
     if (const Sprite* icon = AssetLoader::LoadSprite("Ui/WindowIcon")) platform.SetIcon(icon->ToBitmap());
     return RunFrames(engine, platform);
 }

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/inspection.h"
 #include "foundation/look/popup.h"
 #include "foundation/screen/safe_area.h"
 #include "foundation/screen/screen_manager.h"
 #include "foundation/toasts/message_manager.h"
 #include "foundation/toasts/toast_builder.h"
+#include "foundation/toasts/view_message.h"
 #include "support/engine_test.h"
 
 namespace crystalhold {
@@ -68,6 +71,21 @@ TEST_F(ScreenTest, ToastsStackNewestFirstRefuseRepeatsAndLeaveOnTimeWhilePaused)
     MessageManager::Show("two");
     RunFor(1);
     EXPECT_THAT(Texts(), ElementsAre("two"));
+}
+
+// As a player sees it: the state at the end of each frame, from the one in which the toast was asked for.
+TEST_F(ScreenTest, AToastShowsItsWordsFromItsFirstFrameAndNeverLeavesTheSafeArea) {
+    BuildToasts(scene);
+    RunFrames();
+    MessageManager::Show("This area isn't open yet.");
+    const ViewMessage& row = *MessageManager::Instance()->viewMessages.front();
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        EXPECT_EQ(row.textMessage->color.a, 1);
+        const Rect shown = row.rect->screenRect();
+        EXPECT_EQ(shown.Intersection(Screen::safeArea()), shown);
+        RunFrames();
+    }
 }
 
 TEST_F(ScreenTest, ATapBesideAPopupClosesItButNotWhileItIsStillOpening) {

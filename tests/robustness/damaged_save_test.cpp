@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include "engine/platform/application.h"
 #include "engine/text/base64.h"
 #include "engine/text/json.h"
+#include "foundation/localisation/language.h"
 #include "foundation/localisation/localize_data_manager.h"
 #include "foundation/record/user_play_model.h"
 #include "foundation/startup/art_selector.h"
@@ -76,6 +78,39 @@ protected:
     }
 
     static bool ShowsRecovery() { return GameDriver::CanTap("SaveRecoveryClose"); }
+
+    /// The faulty disk's settings, and the C locale's words for the system's reasons.
+    static std::map<std::string, std::string> FoldersThatCannotBeSynced(const TemporaryFolder& faults) {
+        return {{"CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE", (faults.path() / "fail").string()}, {"LC_ALL", "C"}};
+    }
+
+    /// Starts on a current file without a record beside a previous one with it, while the folder cannot be synced:
+    /// what the game told, with the data folder as X, and whether it left the files as they were. Both files hold the
+    /// device's language, which the start would store otherwise.
+    std::string StopForAPreviousFileThatCannotBeKept(const TemporaryFolder& faults) {
+        Json previous = save();
+        previous["UserLanguage"] = LanguageName(def.device.language);
+        Json lacking = previous;
+        lacking.erase("UserData");
+        lacking.erase("UserData_Hash");
+        Quit();
+        dataFolder.Write("preferences.json", lacking.dump());
+        dataFolder.Write("preferences.previous.json", previous.dump());
+        faults.Write("fail", "");
+        LaunchToTitle();
+        game().RunUntil([] { return Application::exitCode().has_value(); }, 5);
+        std::string told = "exit " + std::to_string(Application::exitCode().value_or(-1)) + ": " +
+                           Application::failure().value_or("no reason");
+        for (std::size_t at = told.find(dataFolder.path().string()); at != std::string::npos;
+             at = told.find(dataFolder.path().string(), at)) {
+            told.replace(at, dataFolder.path().string().size(), "X");
+        }
+        const bool unchanged = dataFolder.Read("preferences.json") == lacking.dump() &&
+                               dataFolder.Read("preferences.previous.json") == previous.dump() &&
+                               std::distance(std::filesystem::directory_iterator(dataFolder.path()),
+                                             std::filesystem::directory_iterator()) == 2;
+        return told + (unchanged ? "; unchanged" : "; changed");
+    }
 
     const Json& save() const { return _save; }
     const Json& record() const { return _record; }
@@ -272,30 +307,22 @@ TEST_F(DamagedSaveTest, TheRecoveryPopupComesOverTheTitleAndStaysIntoABattle) {
 // own, which fails to sync the folder.
 TEST_F(DamagedSaveTest, APreviousRecordThatCannotBeKeptAsideStopsTheGameAndChangesNothing) {
     const TemporaryFolder faults;
-    const auto body = [&] {
-        Json lacking = save();
-        lacking.erase("UserData");
-        lacking.erase("UserData_Hash");
-        Quit();
-        dataFolder.Write("preferences.json", lacking.dump());
-        dataFolder.Write("preferences.previous.json", save().dump());
-        faults.Write("fail", "");
-        LaunchToTitle();
-        game().RunUntil([] { return Application::exitCode().has_value(); }, 5);
-        std::string told = "exit " + std::to_string(Application::exitCode().value_or(-1)) + ": " +
-                           Application::failure().value_or("no reason");
-        if (const std::size_t at = told.find(dataFolder.path().string()); at != std::string::npos) {
-            told.replace(at, dataFolder.path().string().size(), "X");
-        }
-        const bool unchanged = dataFolder.Read("preferences.json") == lacking.dump() &&
-                               dataFolder.Read("preferences.previous.json") == save().dump() &&
-                               std::distance(std::filesystem::directory_iterator(dataFolder.path()),
-                                             std::filesystem::directory_iterator()) == 2;
-        return told + (unchanged ? "; unchanged" : "; changed");
-    };
-    ExpectOnAFaultyDisk({{"CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE", (faults.path() / "fail").string()}}, body,
-                        "exit 1: The save preferences.previous.json cannot be kept aside in the data folder X "
-                        "(Input/output error). The game has stopped and left its files as they were.; unchanged");
+    ExpectOnAFaultyDisk(
+        FoldersThatCannotBeSynced(faults), [&] { return StopForAPreviousFileThatCannotBeKept(faults); },
+        "exit 1: The save preferences.previous.json cannot be kept aside in the data folder X "
+        "(Input/output error). The game has stopped and left its files as they were.; unchanged");
+}
+
+// The texts are loaded by then: the player reads why in their language.
+TEST_F(DamagedSaveTest, APreviousRecordThatCannotBeKeptAsideIsToldInThePlayersLanguage) {
+    const TemporaryFolder faults;
+    def.device.language = SystemLanguage::Japanese;
+    ExpectOnAFaultyDisk(
+        FoldersThatCannotBeSynced(faults), [&] { return StopForAPreviousFileThatCannotBeKept(faults); },
+        "exit 1: セーブファイル preferences.previous.json をデータフォルダ X に別に保管できません"
+        "（Input/output error）。ゲームを終了しました。ファイルには手を加えていません。\n\n"
+        "The save preferences.previous.json cannot be kept aside in the data folder X (Input/output error). The game "
+        "has stopped and left its files as they were.; unchanged");
 }
 
 }  // namespace

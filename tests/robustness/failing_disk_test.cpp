@@ -119,6 +119,47 @@ TEST_F(FailingDiskTest, ASaveThatFailsFromTheStartIsToldInEachSceneEnteredAndOnc
     EXPECT_EQ(ToastsIn(inTheWay, 6), 1);
 }
 
+// The popup of a recovered save comes when the player is loaded, and the toast at the first save that fails, which is
+// the load's own: the toast would hide its words.
+TEST_F(FailingDiskTest, AToastThatComesWhileTheRecoveryPopupIsOpenWaitsUntilItCloses) {
+    Launch();
+    Quit();
+    Json save = ParseJson(dataFolder.Read("preferences.json"));
+    std::string& text = save[LocalDummyServer::key_userdata].get_ref<std::string&>();
+    text[40] = text[40] == 'A' ? 'B' : 'A';
+    dataFolder.Write("preferences.json", save.dump());
+    BlockTheSave();
+
+    LaunchToTitle();
+    const auto popupShows = [] { return GameDriver::CanTap("SaveRecoveryOk"); };
+    ASSERT_TRUE(game().RunUntil(popupShows, 2));
+    for (int frame = 0; frame < 300 && popupShows(); ++frame) {
+        ASSERT_EQ(Showing(inTheWay), 0) << "frame " << frame;
+        game().RunFrames();
+    }
+    EXPECT_EQ(ToastsIn(inTheWay, 1), 0);
+    game().Tap("SaveRecoveryOk");
+    game().RunFor(0.5f);
+    EXPECT_FALSE(popupShows());
+    EXPECT_EQ(Showing(inTheWay), 1);
+}
+
+// The scene that told it ends a few frames later, and its toasts with it.
+TEST_F(FailingDiskTest, ASaveThatRecoversAsTheBattleBeginsIsToldInTheBattle) {
+    Launch();
+    BlockTheSave();
+    game().Debug("GainTowers");
+    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 1));
+
+    UnblockTheSave();
+    game().Tap("StartButton");
+    ASSERT_TRUE(game().RunUntil([] { return Scenes::activeName() == "BattleScene"; }));
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(savedAgain), 1);
+    EXPECT_EQ(Showing(inTheWay), 0);
+    EXPECT_EQ(ToastsIn(savedAgain, 10), 0);
+}
+
 TEST_F(FailingDiskTest, ASaveThatRecoversJustAfterAReminderIsToldOnlyAsSavedAgain) {
     Launch();
     BlockTheSave();

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/log.h"
+#include "engine/io/storage_stop.h"
 
 namespace crystalhold {
 namespace {
@@ -26,8 +27,10 @@ namespace fs = std::filesystem;
 }
 
 /// The player reads this line, so it says what stopped the game in their words, and the system's words for why.
-[[noreturn]] void Stop(std::string_view what, const std::error_code& reason) {
-    throw std::runtime_error(
+[[noreturn]] void Stop(StorageStop::Kind kind, const fs::path& path, const fs::path& folder, std::string_view what,
+                       const std::error_code& reason) {
+    throw StorageStop(
+        kind, path, folder, reason,
         fmt::format("{} ({}). The game has stopped and left its files as they were.", what, reason.message()));
 }
 
@@ -65,16 +68,21 @@ std::error_code NotARegularFile() {
 FileDescriptor LockFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) Stop(fmt::format("The data folder {} cannot be made", folder.string()), error);
+    if (error) {
+        Stop(StorageStop::Kind::FolderNotMade, folder, folder,
+             fmt::format("The data folder {} cannot be made", folder.string()), error);
+    }
 
     FileDescriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!lock) {
         const std::error_code reason = LastError();
-        Stop(fmt::format("The data folder {} cannot be opened", folder.string()), reason);
+        Stop(StorageStop::Kind::FolderNotOpened, folder, folder,
+             fmt::format("The data folder {} cannot be opened", folder.string()), reason);
     }
     // Other errors mean a file system without locks, which is no reason not to play.
     if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("Another game is already running on the data folder " + folder.string());
+        throw StorageStop(StorageStop::Kind::FolderInUse, folder, folder, {},
+                          "Another game is already running on the data folder " + folder.string());
     }
     return lock;
 }
@@ -122,7 +130,8 @@ std::optional<std::string> ReadIfPresent(const fs::path& file) {
         std::string text = ReadAll(input, error);
         if (!error) return text;
     }
-    Stop(fmt::format("The save {} cannot be read", file.string()), error);
+    Stop(StorageStop::Kind::SaveUnreadable, file, file.parent_path(),
+         fmt::format("The save {} cannot be read", file.string()), error);
 }
 
 /// Whether the name itself is a regular file, and no link.
@@ -343,7 +352,8 @@ void PreferencesFile::KeepAside(const fs::path& file, std::string_view text, std
     const bool damaged = reason == KeptFile::Reason::CurrentDamaged || reason == KeptFile::Reason::PreviousDamaged;
     if (error) {
         for (const std::string& made : _made) unlink((_folder / made).c_str());
-        Stop(fmt::format("The save {} {}cannot be kept aside in the data folder {}", file.filename().string(),
+        Stop(damaged ? StorageStop::Kind::DamagedSaveNotKept : StorageStop::Kind::SaveNotKept, file.filename(), _folder,
+             fmt::format("The save {} {}cannot be kept aside in the data folder {}", file.filename().string(),
                          damaged ? "is damaged and " : "", _folder.string()),
              error.reason);
     }

@@ -47,11 +47,11 @@ std::optional<int> Application::exitCode() {
     return State().exitCode;
 }
 
-void Application::Fail(std::string reason) {
+void Application::Fail(std::string reason, std::string told) {
     Log::Error(reason);
     if (State().exitCode) return;
     State().exitCode = EXIT_FAILURE;
-    State().failure = std::move(reason);
+    State().failure = told.empty() ? std::move(reason) : std::move(told);
 }
 
 const std::optional<std::string>& Application::failure() {

@@ -25,10 +25,11 @@ public:
     static std::optional<int> exitCode();
 
     /// Ends the program after this frame as failed, for a reason that the player must be told: it is logged as an
-    /// error, and a desktop shows it in a message box as well. The first request decides, as with `Quit`.
-    static void Fail(std::string reason);
+    /// error, and a desktop shows it in a message box as well, in the words of `told` where they are given, the same
+    /// in the player's language. The first request decides, as with `Quit`.
+    static void Fail(std::string reason, std::string told = {});
 
-    /// The reason given to `Fail`, when that request decided the exit code.
+    /// What the player is told of the reason given to `Fail`, when that request decided the exit code.
     static const std::optional<std::string>& failure();
 
 private:

@@ -13,6 +13,18 @@ namespace {
 
 constexpr std::string_view languageKey = "UserLanguage";
 
+SystemLanguage DeviceLanguage() {
+    return GameLanguageNamed(LanguageName(Application::systemLanguage()));
+}
+
+std::string TableNameOf(AssetVersion version) {
+    switch (version) {
+        case AssetVersion::Version2: return "Localize_2";
+        case AssetVersion::Version3: return "Localize_3";
+        default: return "Localize";
+    }
+}
+
 LocalizeKeyDataList LoadKeyTable(const std::string& name) {
     LocalizeKeyDataList table;
     ReadTableText(
@@ -41,7 +53,7 @@ void LocalizeDataManager::SetUserLanguage(SystemLanguage language) {
 void LocalizeDataManager::Awake() {
     if (!Live<LocalizeDataManager>::ClaimForRun(*this)) return;
 
-    SetUserLanguage(GameLanguageNamed(LanguageName(Application::systemLanguage())));
+    SetUserLanguage(DeviceLanguage());
     try {
         _localizeDataV1 = LoadKeyTable("Localize");
         _localizeDataV2 = LoadKeyTable("Localize_2");
@@ -72,6 +84,14 @@ const LocalizeKeyDataList* LocalizeDataManager::GetCurrentLocalizeData() const {
 std::string LocalizeDataManager::GetLocalizeString(std::string_view key) {
     const LocalizeKeyDataList* table = instance() != nullptr ? instance()->GetCurrentLocalizeData() : nullptr;
     return table != nullptr ? table->GetLocalizeString(userLanguage(), key) : std::string();
+}
+
+std::string LocalizeDataManager::ReadDeviceString(std::string_view key) {
+    try {
+        return LoadKeyTable(TableNameOf(AssetLoader::Version())).GetLocalizeString(DeviceLanguage(), key);
+    } catch (const TableError&) {
+        return {};
+    }
 }
 
 std::string LocalizeDataManager::GetNumbered(std::string_view keyPattern, int index) {

@@ -44,6 +44,10 @@ public:
     /// Empty, with a warning, for a key that has no text.
     static std::string GetLocalizeString(std::string_view key);
 
+    /// The key's text in the device's language, read from the current art version's table, for words that must be said
+    /// before any manager is up: why the game cannot start. Empty when the table cannot be read or has no such text.
+    static std::string ReadDeviceString(std::string_view key);
+
     static std::string GetUpgradeDesc(int index) { return GetNumbered("upgrade_{0:D3}_desc", index); }
     static std::string GetTowerName(int index) { return GetNumbered("tower_{0:D3}_name", index); }
     static std::string GetTowerDesc(int index) { return GetNumbered("tower_{0:D3}_desc", index); }

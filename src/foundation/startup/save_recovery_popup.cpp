@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/localisation/localize_data_manager.h"
 #include "foundation/startup/game_manager.h"
+#include "foundation/toasts/message_manager.h"
 
 namespace crystalhold {
 namespace {
@@ -61,6 +62,8 @@ void SaveRecoveryPopup::Show(const SaveRecovery& recovery) {
     message->SetText(words);
     folder->SetText(recovery.folder.string());
     popup->SetEnabled(true);
+    // The toasts stand in front of it: that of a save that fails, which may well come now, would hide its words.
+    MessageManager::SetHeld(true);
 
     std::string line = words + ' ' + recovery.folder.string();
     std::ranges::replace(line, '\n', ' ');
@@ -69,6 +72,7 @@ void SaveRecoveryPopup::Show(const SaveRecovery& recovery) {
 
 void SaveRecoveryPopup::Close() {
     popup->SetEnabled(false);
+    MessageManager::SetHeld(false);
 }
 
 void SaveRecoveryPopup::Awake() {

@@ -22,8 +22,8 @@ void BuildSaveRecoveryPopup(GameObject& root) {
     const Widget body = popup.body.Column({.spacing = 28});
     view.message = Label(body, "Message", Outlined(42).Aligned(anchor::topLeft)).FitHeight();
     // The folder takes whatever room the message leaves, with the path halfway down it. A path has no spaces to break
-    // at: it wraps anywhere, and shrinks only when it is too long for the room even so, as a folder of a few hundred
-    // characters is.
+    // at: it wraps between its folders, within a name only when that is too long for a line, and shrinks only when it
+    // is too long for the room even so, as a folder of a few hundred characters is.
     const Widget place = Panel(body, "Folder", PanelStyle::Inset);
     view.folder = Label(place, "Path", Outlined(34).Colored(Theme::current().gold).Aligned(anchor::left)).Inset(30, 22);
     view.folder->splitsWords = true;

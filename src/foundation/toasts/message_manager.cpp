@@ -1,13 +1,28 @@
 #include "foundation/toasts/message_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/live.h"
+#include "engine/core/run_scoped.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/toasts/view_message.h"
 
 namespace crystalhold {
+namespace {
+
+struct Waiting {
+    std::string message;
+    float time = 0;
+};
+
+struct ToastsHeld {
+    bool held = false;
+    std::vector<Waiting> waiting;  ///< Oldest first.
+};
+
+}  // namespace
 
 MessageManager* MessageManager::Instance() {
     return Live<MessageManager>::Get();
@@ -21,7 +36,15 @@ void MessageManager::Open(const std::string& message, float time) {
     const auto shows = [&message](const ViewMessage* row) {
         return row->object().activeSelf() && row->textMessage->text() == message;
     };
-    if (viewMessages.empty() || std::ranges::any_of(viewMessages, shows)) return;
+    const auto waits = [&message](const Waiting& waiting) { return waiting.message == message; };
+    ToastsHeld& hold = RunScoped<ToastsHeld>();
+    if (viewMessages.empty() || std::ranges::any_of(viewMessages, shows) || std::ranges::any_of(hold.waiting, waits)) {
+        return;
+    }
+    if (hold.held) {
+        hold.waiting.push_back({message, time});
+        return;
+    }
 
     viewMessages[_messageCount]->StartMessage(message, time);
     _messageCount = (_messageCount + 1) % viewMessages.size();
@@ -31,6 +54,32 @@ void MessageManager::Open(const std::string& message, float time) {
 void MessageManager::Close(std::string_view message) {
     for (ViewMessage* row : viewMessages) {
         if (row->object().activeSelf() && row->textMessage->text() == message) row->EndMessage();
+    }
+    std::erase_if(RunScoped<ToastsHeld>().waiting,
+                  [message](const Waiting& waiting) { return waiting.message == message; });
+}
+
+void MessageManager::SetHeld(bool held) {
+    if (std::exchange(RunScoped<ToastsHeld>().held, held) == held) return;
+    if (MessageManager* toasts = Instance()) held ? toasts->HoldShowing() : toasts->ShowWaiting();
+}
+
+void MessageManager::HoldShowing() {
+    // The ring's next row is its oldest.
+    std::vector<Waiting> showing;
+    for (std::size_t i = 0; i < viewMessages.size(); ++i) {
+        ViewMessage* row = viewMessages[(_messageCount + i) % viewMessages.size()];
+        if (!row->object().activeSelf()) continue;
+        showing.push_back({row->textMessage->text(), row->time()});
+        row->EndMessage();
+    }
+    std::vector<Waiting>& waiting = RunScoped<ToastsHeld>().waiting;
+    waiting.insert(waiting.begin(), showing.begin(), showing.end());
+}
+
+void MessageManager::ShowWaiting() {
+    for (const Waiting& waiting : std::exchange(RunScoped<ToastsHeld>().waiting, {})) {
+        Open(waiting.message, waiting.time);
     }
 }
 

@@ -27,11 +27,20 @@ public:
     /// Does nothing while the same message is showing. When all rows are in use, the oldest is cut short.
     void Open(const std::string& message, float time);
 
-    /// Ends at once the toast that shows the message, if any, for one that contradicts it.
+    /// Ends at once the toast that shows the message, if any, for one that contradicts it; or drops it if it waits.
     void Close(std::string_view message);
+
+    /// While held, a toast waits, and one that shows already goes and waits again: for a window whose words a toast
+    /// would hide, which outlasts scenes. Released, they come in the order they came, each for its whole time, in the
+    /// scene that is up then.
+    static void SetHeld(bool held);
 
 private:
     void Awake() override;
+
+    /// Takes the toasts that show off the screen to wait, the oldest first.
+    void HoldShowing();
+    void ShowWaiting();
 
     std::size_t _messageCount = 0;  ///< The row that the next toast takes.
 };

@@ -46,6 +46,16 @@ void SaveNotice::OnSaveFailed(StorageFault fault) {
     if (Tell(KeyOf(fault))) _toldAt = now;
 }
 
+// A tap that begins a battle saves, and the lobby that told of it goes a few frames later.
+void SaveNotice::Update() {
+    if (!_lastTold || _toldWith.refersTo(MessageManager::Instance())) return;
+    if (Time::realTime() - _lastTold->at < MessageManager::standardTime) {
+        Tell(_lastTold->key);
+    } else {
+        _lastTold.reset();
+    }
+}
+
 void SaveNotice::OnSaveRecovered() {
     if (std::exchange(_toldAt, std::nullopt)) Tell(savedAgainKey);
 }
@@ -64,6 +74,7 @@ bool SaveNotice::Tell(std::string_view key) {
 
     toasts->Open(text, MessageManager::standardTime);
     _toldWith = toasts;
+    _lastTold = Told{key, Time::realTime()};
     return true;
 }
 

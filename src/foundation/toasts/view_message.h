@@ -22,9 +22,16 @@ public:
     /// Hides the row at once, without folding it away.
     void EndMessage();
 
+    /// How long the message stays, in seconds, as it was started.
+    float time() const { return _time; }
+
 private:
     Task<> Animate(float time);
+    /// How much the row may grow about its centre, from its size at scale 1, and stay within the safe area.
+    float GrowthWithinSafeArea() const;
     void Pose(float height, float scale, float alpha);
+
+    float _time = 0;
 };
 
 }  // namespace crystalhold

@@ -15,6 +15,7 @@
 #include "engine/text/digest.h"
 #include "foundation/record/record_json.h"
 #include "foundation/startup/save_recovery.h"
+#include "foundation/startup/start_failure.h"
 
 namespace crystalhold {
 namespace {
@@ -100,7 +101,7 @@ void KeepPreviousAside(Preferences& preferences) {
     try {
         preferences.KeepPreviousAside();
     } catch (const std::runtime_error& error) {
-        Application::Fail(error.what());
+        Application::Fail(error.what(), StartFailureInPlayersWords(error));
         throw;
     }
 }

@@ -13,8 +13,9 @@ namespace {
 class TextTest : public EngineTest {
 protected:
     /// The lines, joined by bars, in a box that is `ems` wide.
-    static std::string Wrapped(std::string_view text, float ems) {
-        const TextLayout layout = TextLayout::Of(text, {Font::Japanese, {ems * 100, 1e6f}, 100, 100});
+    static std::string Wrapped(std::string_view text, float ems, bool splitsWords = false) {
+        const TextLayout layout =
+            TextLayout::Of(text, {Font::Japanese, {ems * 100, 1e6f}, 100, 100, true, splitsWords});
         std::u32string joined;
         for (const TextLayout::Line& line : layout.lines) {
             if (&line != &layout.lines.front()) joined += U'|';
@@ -34,6 +35,12 @@ TEST_F(TextTest, LinesBreakByTheRulesOfEachScript) {
     EXPECT_EQ(Wrapped("一二「三」", 3), "一二|「三」");
     EXPECT_EQ(Wrapped("공격 속도가", 4), "공격|속도가");
     EXPECT_EQ(Wrapped("0000000", 2.6f), "0000|000");
+
+    // A path is split after the last '/' that fits, between its folders, and between letters only when a folder's
+    // name is too long for a line by itself.
+    const float ems = TextLayout::Of("/abcdefgh/ij", {Font::Japanese, {1e6f, 1e6f}, 100, 100}).size.x / 100;
+    EXPECT_EQ(Wrapped("/abcdefgh/ijklmnop", ems, true), "/abcdefgh/|ijklmnop");
+    EXPECT_EQ(Wrapped("/abcdefghijklmnop", ems, true), "/abcdefghijk|lmnop");
 }
 
 TEST_F(TextTest, SoundTagsColourAndBrokenOnesShowAsTheyAre) {

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/io/storage_stop.h"
 #include "engine/platform/application.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_renderer.h"
@@ -85,21 +86,24 @@ SdlPlatform::~SdlPlatform() = default;
 std::filesystem::path SdlPlatform::UserDataFolder(const std::string& application) {
     const std::filesystem::path usual = UsualDataFolder(application);
     if (usual.empty()) {
-        throw std::runtime_error(
-            "The game cannot tell where to keep the save, because neither HOME nor a full path in XDG_DATA_HOME is "
-            "set. Start it with --data-dir and a folder of your choice.");
+        throw StorageStop(StorageStop::Kind::NoFolderKnown, {}, {}, {},
+                          "The game cannot tell where to keep the save, because neither HOME nor a full path in "
+                          "XDG_DATA_HOME is set. Start it with --data-dir and a folder of your choice.");
     }
     std::error_code reason;
     std::filesystem::create_directories(usual, reason);
     if (!reason) return usual;
-    throw std::runtime_error(fmt::format(
-        "The data folder {} cannot be made ({}). Start the game with --data-dir and a folder of your choice.",
-        usual.string(), reason.message()));
+    throw StorageStop(
+        StorageStop::Kind::UsualFolderNotMade, usual, usual, reason,
+        fmt::format(
+            "The data folder {} cannot be made ({}). Start the game with --data-dir and a folder of your choice.",
+            usual.string(), reason.message()));
 }
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
     // The box puts each line of its text on one line of its own, as wide as it takes, in the display's font: some 8
-    // pixels a letter, and twice that for the widest. 72 letters keep a line within a screen 1,280 pixels wide.
+    // pixels a letter, twice that for the widest, and some 18 for a Chinese character, which takes two columns. 72
+    // columns keep a line within a screen 1,280 pixels wide.
     constexpr std::size_t lineLength = 72;
     const std::string lines = BreakLines(message, lineLength);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);

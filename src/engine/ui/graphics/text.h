@@ -18,7 +18,8 @@ public:
     float fontSize = 40;
     float minScale = 0.5f;
     bool wraps = true;
-    /// Whether a word too long for a line is split before the text shrinks, as a path must be, which has no spaces.
+    /// Whether a word too long for a line is split before the text shrinks, as a path must be, which has no spaces:
+    /// after its last '/' that fits, or else where the line is full.
     bool splitsWords = false;
 
     /// Where in the rectangle the lines gather, as fractions from the bottom left.

@@ -64,6 +64,8 @@ std::vector<Line> BreakLines(std::span<const Letter> letters, float maxWidth, bo
     for (std::size_t i = 0; i < letters.size();) {
         const Glyph& glyph = letters[i].glyph;
         if (i > begin && MayBreakBetween(letters[i - 1].glyph.character, glyph.character)) lastBreak = i;
+        // A word that may be split is split between a path's folders first, but not after a slash that begins it.
+        if (splitsWords && i > begin + 1 && letters[i - 1].glyph.character == U'/') lastBreak = i;
         const bool tooWide = glyph.character != U' ' && width + glyph.advance > maxWidth;
 
         if (glyph.character == U'\n') {

@@ -15,7 +15,8 @@ struct TextLayoutDef {
     float fontSize = 0;
     float minFontSize = 0;
     bool wraps = true;
-    /// Whether a word may be split at any size, as a path must be, and not only at the smallest.
+    /// Whether a word may be split at any size, as a path must be, and not only at the smallest: after a '/' where one
+    /// fits, between its folders.
     bool splitsWords = false;
 
     bool operator==(const TextLayoutDef&) const = default;
@@ -47,7 +48,8 @@ struct TextLayout {
 
     /// Lines break at spaces and between Chinese and Japanese characters, but never before a closing mark or after an
     /// opening one. A word is split only when it is too long even at the smallest size, unless the definition splits
-    /// words anyway. Lines break early rather than leave a stub of a last one.
+    /// words anyway, and then after its last '/' that fits, if any. Lines break early rather than leave a stub of a
+    /// last one.
     static TextLayout Of(std::string_view richText, const TextLayoutDef& def);
 };
 
