@@ -175,7 +175,8 @@ refused 1 'line 1, release: It takes no arguments, and the line goes on with: no
 refused 1 'line 1, press: It takes only X Y, and the line goes on with: 3' 'press 1 2 3' "$bin/playtest"
 refused 1 'line 1, wait: SECONDS is missing or malformed' 'wait 1.5x' "$bin/playtest"
 # So is a line that ends too soon, however long the command would take.
-within=3 refused 1 'line 1, sheet: It takes PREFIX FILE, and the line ends before FILE' 'sheet Version3/' "$bin/playtest"
+within=3 refused 1 'line 1, sheet: It takes PREFIX FILE, and the line ends before FILE' 'sheet Version3/' \
+  "$bin/playtest"
 refused 1 'line 1, shot: It takes FILE, and the line ends before FILE' 'shot' "$bin/playtest"
 refused 1 'line 1, wheel: It takes X Y NOTCHES, and the line ends before Y' 'wheel 1' "$bin/playtest"
 # Time is limited to what a real script needs, and a count of nothing is no count.
