@@ -156,8 +156,8 @@ void CheckWordCount(std::string_view arguments, const std::string& rest) {
     throw std::runtime_error(Format("It takes only {0}, and the line goes on with: {1}", arguments, extra));
 }
 
-/// The line with every byte that is not printable text, a control character or a broken sequence, written as \xNN, so
-/// that a message holds all of it and leaves the terminal as it was. A tab stays, as it parts words.
+/// The line with the bytes of each control character and broken sequence written as \xNN, so that a message holds all
+/// of it and leaves the terminal as it was. A tab stays, as it parts words.
 std::string Escaped(std::string_view line) {
     std::string escaped;
     while (!line.empty()) {
@@ -188,12 +188,12 @@ void RunScript(GameDriver& game, std::istream& script, std::ostream& answers) {
         ++number;
         // A script written with Windows' line ends.
         if (text.ends_with('\r')) text.pop_back();
-        if (const std::string escaped = Escaped(text); escaped != text)
-            throw std::runtime_error(
-                Format("line {0} holds bytes that are no text, here escaped: {1}", number, escaped));
         std::istringstream line(text);
         std::string name;
         if (!(line >> name) || name.starts_with('#')) continue;
+        if (const std::string escaped = Escaped(text); escaped != text)
+            throw std::runtime_error(
+                Format("line {0} holds bytes that are no text, here escaped: {1}", number, escaped));
         try {
             const auto command = commands.find(name);
             if (command == commands.end()) throw std::runtime_error("There is no such command");
