@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -8,12 +7,15 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/game.h"
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/render_device.h"
+#include "foundation/assets/art_versions.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/startup/start_failure.h"
 
@@ -95,13 +97,11 @@ int main(int argc, char** argv) {
     app.add_option("--art-version", options.artVersion, "1 dunes, 2 neon night, 3 meadow (default)")
         ->check(CLI::Validator(
             [](const std::string& text) {
-                int version = 0;
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
-                const bool known =
-                    error == std::errc{} && end == text.data() + text.size() && version >= 1 && version <= 3;
-                return known ? std::string{} : "must be 1, 2 or 3, not " + text;
+                return crystalhold::IsArtVersion(text) ? std::string{}
+                                                       : "must be " + crystalhold::ArtVersionsInWords() + ", not " +
+                                                             (text.empty() ? "an empty word" : text);
             },
-            "{1,2,3}"));
+            fmt::format("{{{}}}", fmt::join(crystalhold::artVersions, ","))));
     app.add_flag("--debug-console", options.debugConsole, "Show the button that opens the debug actions");
     app.set_version_flag("--version", "Crystalhold " + std::string(crystalhold::GameVersion()));
     app.failure_message(CLI::FailureMessage::help);

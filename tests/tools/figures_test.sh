@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Usage: figures_test.sh ROOT
 # Runs scripts/figures on a copy of the pages, with a stand-in playtest that fails, answers nothing, answers what is not
-# JSON or answers too little. Each time the command must fail and leave the pages as they were, and no such answer may be
-# kept as done: a later run with the same answers folder and a playtest that works writes the true figures, even where
-# an older run left an answer file that is empty or not JSON.
+# JSON, answers too little or answers nulls. Each time the command must fail and leave the pages as they were, and no
+# such answer may be kept as done: a later run with the same answers folder and a playtest that works writes the true
+# figures, even where an older run left an answer file that is empty or not JSON. On the way it says how far it has got.
 set -uo pipefail
 root=$1
 
@@ -35,6 +35,7 @@ while read -r command _; do
       battles=$((battles + 1))
       [[ $mode == stops-halfway && $battles == 30 ]] && exit 0
       if ((battles < 10)); then kb=27000; elif ((battles % 2)); then kb=28467; else kb=28500; fi
+      [[ $mode != says-nulls ]] || kb=null
       echo "{\"residentKb\":$kb}"
       ;;
     state) echo '{"scene":"MainScene3"}' ;;
@@ -64,8 +65,9 @@ figures() {
     >"$work/said" 2>&1
 }
 
-# The trips in the window's group answer only a state, which a playtest that stops halfway still gives.
-for run in {fails,says-nothing,says-no-json}:{memory,window,memory+window} stops-halfway:{memory,memory+window}; do
+# The trips in the window's group answer only a state, which a playtest that stops halfway or answers nulls still gives.
+for run in {fails,says-nothing,says-no-json}:{memory,window,memory+window} \
+  {stops-halfway,says-nulls}:{memory,memory+window}; do
   mode=${run%:*}
   groups=${run#*:}
   # shellcheck disable=SC2086
@@ -73,10 +75,23 @@ for run in {fails,says-nothing,says-no-json}:{memory,window,memory+window} stops
     fail "with a playtest that $mode, figures $groups succeeded: $(<"$work/said")"
   elif ! diff -r "$work/pristine" "$tree/docs" >/dev/null; then
     fail "with a playtest that $mode, figures $groups changed the pages"
+  elif [[ $mode == says-nulls && $(<"$work/said") != *'figures: the answer of battles is '* ]]; then
+    fail "with a playtest that $mode, figures $groups did not name the run: $(<"$work/said")"
   else
     passed=$((passed + 1))
   fi
 done
+
+# Trials that answer without a figure that the pages read, such as their minutes, fail in words that name the run.
+if figures works content; then
+  fail "with trials that answer no minutes, figures content succeeded: $(<"$work/said")"
+elif ! diff -r "$work/pristine" "$tree/docs" >/dev/null; then
+  fail "with trials that answer no minutes, figures content changed the pages"
+elif [[ $(<"$work/said") != *'figures: the answer of stage0-1 is '* ]]; then
+  fail "with trials that answer no minutes, figures content did not name the run: $(<"$work/said")"
+else
+  passed=$((passed + 1))
+fi
 
 # Answers as an older run may have left them, which only look done.
 : >"$work/answers/battles.json"
@@ -84,6 +99,11 @@ echo 'Segmentation fault' >"$work/answers/playtest-trips.json"
 if ! figures works memory window; then
   fail "figures memory window failed after the failures: $(<"$work/said")"
 else
+  # One line as each run ends, on the terminal only.
+  for done in 1 2 3; do
+    [[ $(<"$work/said") =~ figures:\ $done\ of\ 3\ runs,\ [0-9]+\ min\ [0-9]+\ s ]] ||
+      fail "figures did not say that $done of 3 runs had ended: $(<"$work/said")"
+  done
   block=$(sed -n '/^<!-- figures:memory -->$/,/^<!-- \/figures -->$/p' "$tree/docs/performance.md")
   [[ $block == *'| today | 26.4 | 27.8 | 27.8 | +0.0 (27.8 after each battle from the tenth on) |'* ]] ||
     fail "the memory block reads: $block"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Usage: wrong_calls_test.sh ROOT BIN
 # Every row is a wrong call of a script or a tool, the status that it must end with, and words that its answer must
-# hold. None may print a number of more than 20 digits, and none may reach the build, the package manager, ctest or a
-# display: those are stand-ins here that only note that they were called.
+# hold. None may print a number of more than 20 digits or bytes that are no text, and none may reach the build, the
+# package manager, ctest or a display: those are stand-ins here that only note that they were called.
 set -uo pipefail
 root=$1
 bin=$2
@@ -19,24 +19,27 @@ passed=0
 failed=0
 
 # refused STATUS WORDS SCRIPT COMMAND...: runs the command with SCRIPT on its standard input, from a folder that is not
-# the project's root.
+# the project's root, for at most `within` seconds (default 60).
 refused() {
   local status=$1 words=$2 script=$3 said got=0
   shift 3
   rm -f "$work/called"
   said=$(cd "$work/elsewhere" && printf '%b' "$script" |
-    PATH="$work/stand-ins:$PATH" timeout -k 5 60 "$@" 2>&1) || got=$?
+    PATH="$work/stand-ins:$PATH" timeout -k 5 "${within:-60}" "$@" 2>&1) || got=$?
   local why=()
   ((got == status)) || why+=("status $got, not $status")
   [[ $said == *"$words"* ]] || why+=("no \"$words\"")
   [[ ! $said =~ [0-9]{21} ]] || why+=("a number of more than 20 digits")
+  [[ ! ${said//[$'\t\n']/} =~ [[:cntrl:]] ]] && iconv -f UTF-8 -t UTF-8 <<<"$said" >/dev/null 2>&1 ||
+    why+=("bytes that are no text")
   [[ ! -e $work/called ]] || why+=("it called: $(<"$work/called")")
   if ((${#why[@]} == 0)); then
     passed=$((passed + 1))
     return
   fi
   failed=$((failed + 1))
-  local call="${*#"$root/"}"
+  local call
+  call=$(printf '%q ' "${@#"$root/"}")
   [[ -z $script ]] || call+=" <<< '$script'"
   printf 'FAILED: %s\n  %s\n  it said: %s\n' "$call" "${why[*]}" "$(head -c 600 <<<"$said")"
 }
@@ -56,13 +59,45 @@ refused 0 'Usage: scripts/build' '' "$scripts/build" --help
 refused 0 'Usage: scripts/build' '' "$scripts/build" -h
 refused 2 'Usage: scripts/setup' '' "$scripts/setup" --check
 refused 2 'Usage: scripts/lint' '' "$scripts/lint" --fx
-refused 2 'there is no no-such-folder' '' "$scripts/lint" no-such-folder
+refused 2 'there is no "no-such-folder"' '' "$scripts/lint" no-such-folder
 refused 2 'Usage: scripts/monkey-soak' '' "$scripts/monkey-soak"
 refused 2 'SEEDS must be' '' "$scripts/monkey-soak" release 0 100
 refused 2 'GESTURES must be' '' "$scripts/monkey-soak" release 1-3 many
 refused 2 'the preset must be release or sanitize' '' "$scripts/monkey-soak" relase 3 100
 refused 2 'KILLS must be a whole number' '' "$scripts/kill-test" abc
 refused 2 'Usage: scripts/kill-test' '' "$scripts/kill-test" 5 relase
+# An empty word is a word, never the default, and the answer quotes it so that it shows.
+refused 2 'KILLS must be a whole number of at least 1, not ""' '' "$scripts/kill-test" ''
+refused 2 'the preset must be release or sanitize, not ""' '' "$scripts/kill-test" 5 ''
+refused 2 'JOBS must be a whole number of at least 1, not ""' '' "$scripts/monkey-soak" release 1 1 ''
+refused 2 'SEEDS must be a whole number of at least 1, or FIRST-LAST with FIRST at most LAST, not ""' '' \
+  "$scripts/monkey-soak" release '' 100
+refused 2 'the first word, "", must be the preset' '' "$scripts/build" ''
+refused 2 'there is no ""' '' "$scripts/lint" ''
+refused 2 'there is no flag or group ""' '' "$scripts/figures" ''
+refused 2 'the game takes only flags, not ""' '' "$scripts/play" ''
+refused 2 'it takes no words, not ""' '' "$root/.ci/run" ''
+# The values of the flags that the scripts pass on are checked before anything is built.
+refused 2 '"extra" is no flag, nor the value of one' '' "$scripts/test" extra
+refused 2 '"extra" is no flag, nor the value of one' '' "$scripts/test" -R Bake extra
+refused 2 '-j must be followed by a whole number of at least 1, not "0"' '' "$scripts/test" -j 0
+refused 2 '-j must be followed by a whole number of at least 1, not "abc"' '' "$scripts/test" -j abc
+refused 2 '-j must be followed by a whole number of at least 1, not "0"' '' "$scripts/test" -j0
+refused 2 '-R must be followed by its value, not ""' '' "$scripts/test" -R ''
+refused 2 '-j must be followed by a whole number, not "abc"' '' "$scripts/build" release -j abc
+refused 2 '-j must be followed by a whole number, not "4x"' '' "$scripts/build" release -j4x
+refused 2 '-j must be followed by its value' '' "$scripts/build" sanitize -j
+refused 2 '-l must be followed by a number, not "high"' '' "$scripts/build" release -l high
+refused 2 '-C must be followed by its value' '' "$scripts/build" release -C
+refused 2 'an empty word is no target' '' "$scripts/build" release ''
+# --fix may come anywhere, and --help is answered before anything is installed or built.
+refused 0 'Usage: scripts/lint' '' "$scripts/lint" src --fix --help
+refused 2 'there is no "no-such-folder"' '' "$scripts/lint" src --fix no-such-folder
+refused 0 'Usage: scripts/play' '' "$scripts/play" --help
+refused 0 'Usage: scripts/play' '' "$scripts/play" --data-dir save -h
+# The help of the long runs says what they do, their defaults and what makes them fail.
+refused 0 'It fails when' '' "$scripts/kill-test" --help
+refused 0 'It fails when' '' "$scripts/monkey-soak" --help
 refused 2 '--jobs must be followed by a whole number' '' "$scripts/figures" --jobs
 refused 2 '--jobs must be followed by a whole number' '' "$scripts/figures" --jobs 0 content
 refused 2 'Usage: scripts/figures' '' "$scripts/figures" --answers
@@ -121,6 +156,18 @@ refused 105 "--size: must be two whole numbers WxH, not 100x100x100$more" '' "$b
 refused 114 "--steps: must be followed by its value$more" '' "$bin/siege" --steps
 refused 114 "--safe-area: must be followed by its value$more" '' "$bin/playtest" --safe-area
 refused 114 "--seed: must be given once$more" '' "$bin/playtest" --seed 1 --seed 2
+refused 114 "--debug-console: must be given once$more" '' "$bin/playtest" --debug-console --debug-console
+refused 114 "--place-tower: must be given once$more" '' "$bin/siege" --place-tower --place-tower --monsters 0 --steps 1
+refused 114 "--stills: must be given once$more" '' "$bin/bake" --stills --stills
+# An empty path is refused, never taken as the default or left to abort the tool, and so is a word that nothing takes.
+refused 105 "--cache: must be a path, not an empty word$more" '' "$bin/bake" --cache ''
+refused 105 "--output: must be a path, not an empty word$more" '' "$bin/bake" --output ''
+refused 105 "file: must be a path, not an empty word$more" '' "$bin/bake" --sheet Monster/ ''
+refused 105 "--data-dir: must be a path, not an empty word$more" '' "$bin/playtest" --data-dir ''
+refused 105 "--shot: must be a path, not an empty word$more" '' "$bin/siege" --shot ''
+refused 105 "--art-version: must be 1, 2 or 3, not an empty word$more" '' "$bin/playtest" --art-version ''
+refused 109 "'stray' was not expected: only --sheet PREFIX takes a FILE after it$more" '' "$bin/bake" stray
+refused 109 "'' was not expected$more" '' "$bin/playtest" ''
 
 # Every command of a script takes exactly its arguments, and a line with more is refused before it does anything.
 refused 1 'line 2, tap: It takes only NAME, and the line goes on with: junk' 'until StartButton\ntap StartButton junk\nstate' \
@@ -128,6 +175,21 @@ refused 1 'line 2, tap: It takes only NAME, and the line goes on with: junk' 'un
 refused 1 'line 1, release: It takes no arguments, and the line goes on with: now' 'release now' "$bin/playtest"
 refused 1 'line 1, press: It takes only X Y, and the line goes on with: 3' 'press 1 2 3' "$bin/playtest"
 refused 1 'line 1, wait: SECONDS is missing or malformed' 'wait 1.5x' "$bin/playtest"
+# So is a line that ends too soon, however long the command would take.
+within=3 refused 1 'line 1, sheet: It takes PREFIX FILE, and the line ends before FILE' 'sheet Version3/' \
+  "$bin/playtest"
+refused 1 'line 1, shot: It takes FILE, and the line ends before FILE' 'shot' "$bin/playtest"
+refused 1 'line 1, wheel: It takes X Y NOTCHES, and the line ends before Y' 'wheel 1' "$bin/playtest"
+# Time is limited to what a real script needs, and a count of nothing is no count.
+refused 1 'line 1, wait: SECONDS must be at most 3600, an hour' 'wait 1e9' "$bin/playtest"
+refused 1 'line 1, wait: SECONDS must be at most 3600, an hour' 'wait 99999999999999999999999' "$bin/playtest"
+refused 1 'line 1, bot: SECONDS must be at most 3600, an hour' 'bot 1e9' "$bin/playtest"
+refused 1 'line 1, career: STAGES must be at least 1' 'career 0' "$bin/playtest"
+refused 1 'line 1, monkey: N must be at least 1' 'monkey 0' "$bin/playtest"
+# Bytes that are no text are shown escaped, so that the reason is read whole and the terminal is left as it was.
+refused 1 'line 2 holds bytes that are no text, here escaped: t\x00ap Start' 'state\nt\0ap Start' "$bin/playtest"
+refused 1 'line 1 holds bytes that are no text, here escaped: tap \x1b[31mStart' 'tap \033[31mStart' "$bin/playtest"
+refused 1 'line 1 holds bytes that are no text, here escaped: \xff\xfe state' '\377\376 state' "$bin/playtest"
 
 echo "$passed passed, $failed failed"
 ((failed == 0))

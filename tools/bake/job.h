@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -8,9 +7,9 @@
 
 #include <fmt/format.h>
 
-namespace crystalhold::bake {
+#include "foundation/assets/art_versions.h"
 
-inline constexpr std::array artVersions{1, 2, 3};
+namespace crystalhold::bake {
 
 /// The folders of one bake.
 struct Job {

@@ -25,30 +25,40 @@ int main(int argc, char** argv) {
 
     CLI::App app("Bakes Crystalhold's assets from their sources.");
     app.option_defaults()->always_capture_default();
-    app.add_option("--source", job.source, "The folder of the sources")->check(CLI::ExistingDirectory);
-    app.add_option("--output", job.output, "The folder of the baked assets");
-    app.add_option("--cache", job.cache, "Where rendered frames are kept between bakes");
+    app.add_option("--source", job.source, "The folder of the sources")
+        ->check(crystalhold::flags::Path())
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--output", job.output, "The folder of the baked assets")->check(crystalhold::flags::Path());
+    app.add_option("--cache", job.cache, "Where rendered frames are kept between bakes")
+        ->check(crystalhold::flags::Path());
     auto* sheetOption =
         app.add_option("--sheet", sheet.prefix, "Only draw a contact sheet of the sprites under a path");
     app.add_option("--version", sheet.version, "The sheet's art version")->check(crystalhold::flags::ArtVersion());
     app.add_option("--zoom", sheet.zoom, "The sheet's pixels per art unit")
         ->check(crystalhold::flags::Number(0, std::numeric_limits<double>::infinity(), true));
-    app.add_flag("--stills", sheet.stills, "Show only the first frame of each clip");
-    sheetOption->needs(app.add_option("file", sheet.file, "The sheet's PNG file"));
+    crystalhold::flags::AddFlag(app, "--stills", sheet.stills, "Show only the first frame of each clip");
+    auto* fileOption = app.add_option("file", sheet.file, "The sheet's PNG file")->check(crystalhold::flags::Path());
+    sheetOption->needs(fileOption);
+    // A word without --sheet would otherwise be passed over, and a whole bake begin.
+    app.parse_complete_callback([&] {
+        if (*fileOption && !*sheetOption)
+            throw CLI::ExtrasError(
+                fmt::format("'{}' was not expected: only --sheet PREFIX takes a FILE after it", sheet.file.string()),
+                CLI::ExitCodes::ExtrasError);
+    });
     app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 
-    // Named in full in every error, as a relative path means little to someone who ran the baker from elsewhere.
-    job.source = std::filesystem::absolute(job.source);
-    job.output = std::filesystem::absolute(job.output);
-    job.cache = std::filesystem::absolute(job.cache);
-    if (!std::filesystem::is_directory(job.source)) {
-        fmt::print(stderr, "bake: there are no sources at {}: run it from the project's root, or give --source\n",
-                   job.source.string());
-        return 1;
-    }
-
     try {
+        // Named in full in every error, as a relative path means little to someone who ran the baker from elsewhere.
+        job.source = std::filesystem::absolute(job.source);
+        job.output = std::filesystem::absolute(job.output);
+        job.cache = std::filesystem::absolute(job.cache);
+        if (!std::filesystem::is_directory(job.source)) {
+            fmt::print(stderr, "bake: there are no sources at {}: run it from the project's root, or give --source\n",
+                       job.source.string());
+            return 1;
+        }
         if (*sheetOption) {
             DrawContactSheet(job, sheet);
         } else {

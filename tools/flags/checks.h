@@ -14,19 +14,22 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "foundation/assets/art_versions.h"
+
 namespace crystalhold::flags {
 
 /// The checks of the tools' flags. Each refuses a value with a sentence that says what the value must be, after which
 /// CLI11 names the flag: "--steps: must be a whole number of at least 1, not 0". They read the text as it was given,
 /// before it is converted, so that a value that the flag's type cannot hold, or that it would wrap round, is refused
-/// with the same sentence. `subject` begins the sentence where a flag takes several values, such as "each side".
+/// with the same sentence, and an empty one is called so. `subject` begins the sentence where a flag takes several
+/// values, such as "each side".
 /// `Refused` is how every tool then answers: the sentence, and a pointer to --help.
 
 namespace detail {
 
 inline std::string Refusal(const std::string& subject, const std::string& wanted, const std::string& text) {
     std::string sentence = subject.empty() ? "must be " + wanted : subject + " must be " + wanted;
-    return text.empty() ? sentence : sentence + ", not " + text;
+    return sentence + ", not " + (text.empty() ? "an empty word" : text);
 }
 
 inline std::vector<std::string> Split(const std::string& text, char delimiter) {
@@ -127,20 +130,32 @@ std::array<T, N> Values(const std::string& text, char delimiter) {
 /// The art versions, which every tool and the game number alike.
 inline CLI::Validator ArtVersion() {
     return {[](std::string& text) -> std::string {
-                int value = 0;
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-                if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > 3)
-                    return detail::Refusal({}, "1, 2 or 3", text);
-                return {};
+                return IsArtVersion(text) ? std::string{} : detail::Refusal({}, ArtVersionsInWords(), text);
             },
-            "{1,2,3}"};
+            fmt::format("{{{}}}", fmt::join(artVersions, ","))};
+}
+
+/// A path of a file or folder, which an empty word is not: it would be taken for the default, or be no path at all.
+inline CLI::Validator Path() {
+    return {[](std::string& text) -> std::string { return text.empty() ? detail::Refusal({}, "a path", text) : ""; },
+            ""};
+}
+
+/// A flag without a value, which, like every option, may be given once at most.
+inline CLI::Option* AddFlag(CLI::App& app, const std::string& name, bool& value, const std::string& description) {
+    return app.add_flag(name, value, description)->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
 /// The answer to a call that CLI11 refuses: its sentence, and a pointer to --help. A flag given without its value, or
 /// given twice, which CLI11 words as "--seed: 1 required UINT:>= 0 missing" or "--seed: At Most 1 required but
-/// received 2", is said in a sentence too.
+/// received 2", is said in a sentence too, and the words that nothing takes are quoted, so that an empty one shows.
 inline std::string Refused(const CLI::App* app, const CLI::Error& error) {
     std::string sentence = error.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !app->remaining().empty()) {
+        std::vector<std::string> quoted;
+        for (const std::string& word : app->remaining()) quoted.push_back(fmt::format("'{}'", word));
+        sentence = fmt::format("{} {} not expected", fmt::join(quoted, " "), quoted.size() > 1 ? "were" : "was");
+    }
     const std::string_view name = std::string_view(sentence).substr(0, sentence.find(':'));
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && name.starts_with('-') &&
         app->get_option_no_throw(std::string(name)) != nullptr) {

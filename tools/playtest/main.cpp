@@ -66,14 +66,16 @@ int main(int argc, char** argv) {
     crystalhold::GameDriverDef def;
     CLI::App app("Plays Crystalhold without a display, by the script on standard input. See docs/tools.md.",
                  "playtest");
-    app.add_option("--data-dir", def.game.dataDir, "Where the save is kept (default: a fresh temporary folder)");
+    app.add_option("--data-dir", def.game.dataDir, "Where the save is kept (default: a fresh temporary folder)")
+        ->check(crystalhold::flags::Path());
     app.add_option("--assets", def.engine.assetOverrides, "Files that stand in for the baked ones of the same path")
+        ->check(crystalhold::flags::Path())
         ->check(CLI::ExistingDirectory);
     app.add_option("--seed", def.engine.seed, "The random seed (default: 1)")
         ->check(crystalhold::flags::WholeNumber<std::uint64_t>(0));
     app.add_option("--art-version", def.game.artVersion, "1, 2 or 3 (default)")
         ->check(crystalhold::flags::ArtVersion());
-    app.add_flag("--debug-console", def.game.debugConsole, "Show the debug console's button");
+    crystalhold::flags::AddFlag(app, "--debug-console", def.game.debugConsole, "Show the debug console's button");
     crystalhold::AddDeviceOptions(app, def.device);
     app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);

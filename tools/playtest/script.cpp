@@ -7,10 +7,12 @@
 #include <type_traits>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/application.h"
 #include "engine/text/format.h"
+#include "engine/text/utf8.h"
 #include "playtest/bot/bot.h"
 #include "playtest/career/career.h"
 #include "playtest/career/trial.h"
@@ -21,6 +23,10 @@
 
 namespace crystalhold {
 namespace {
+
+/// The most real time that a command may run frames for, in seconds: a trial is given an hour, and no script needs
+/// more at once.
+constexpr float longestRun = 3600;
 
 /// What a command is carried out with. It takes its arguments from the rest of its line.
 struct Call {
@@ -51,6 +57,20 @@ struct Call {
         return value;
     }
 
+    /// A count of things to do, of which there must be one at least.
+    int Count(const char* what) {
+        const int value = Next<int>(what);
+        if (value < 1) throw std::runtime_error(Format("{0} must be at least 1", what));
+        return value;
+    }
+
+    /// Real time to run frames for.
+    float Seconds() {
+        const auto seconds = Amount<float>("SECONDS");
+        if (seconds > longestRun) throw std::runtime_error(Format("SECONDS must be at most {0}, an hour", longestRun));
+        return seconds;
+    }
+
     /// The rest of the line, so that it may hold spaces.
     std::string File() {
         std::string file;
@@ -71,7 +91,13 @@ void TurnWheel(Call& call) {
 
 void DrawSheet(Call& call) {
     const auto prefix = call.Next<std::string>("PREFIX");
-    DrawContactSheet(call.game, prefix).SavePng(call.File());
+    const std::string file = call.File();
+    DrawContactSheet(call.game, prefix).SavePng(file);
+}
+
+void TakeShot(Call& call) {
+    const std::string file = call.File();
+    call.game.Screenshot().SavePng(file);
 }
 
 void Try(Call& call, Bot::Effort effort) {
@@ -79,7 +105,7 @@ void Try(Call& call, Bot::Effort effort) {
 }
 
 void PlayCareer(Call& call) {
-    const int stages = call.Amount<int>("STAGES");
+    const int stages = call.Count("STAGES");
     Career career(call.game);
     while (career.nextStage() < stages) call.Answer(career.ClearNextStage());
 }
@@ -92,7 +118,7 @@ struct Command {
 };
 
 const std::map<std::string_view, Command> commands{
-    {"wait", {"SECONDS", [](Call& call) { call.game.RunFor(call.Amount<float>("SECONDS")); }}},
+    {"wait", {"SECONDS", [](Call& call) { call.game.RunFor(call.Seconds()); }}},
     {"until", {"NAME", [](Call& call) { call.game.WaitFor(call.Next<std::string>("NAME")); }}},
     {"clock", {"SECONDS", [](Call& call) { call.game.MoveClock(call.Next<double>("SECONDS")); }}},
     {"tap", {"NAME", [](Call& call) { call.game.Tap(call.Next<std::string>("NAME")); }}},
@@ -100,34 +126,52 @@ const std::map<std::string_view, Command> commands{
     {"move", {"X Y", [](Call& call) { call.game.MoveTo(call.Point()); }}},
     {"release", {"", [](Call& call) { call.game.Release(); }}},
     {"wheel", {"X Y NOTCHES", &TurnWheel}},
-    {"shot", {"FILE", [](Call& call) { call.game.Screenshot().SavePng(call.File()); }}},
+    {"shot", {"FILE", &TakeShot}},
     {"ui", {"", [](Call& call) { call.Answer(ReportUi()); }}},
     {"state", {"", [](Call& call) { call.Answer(ReportState()); }}},
     {"debug", {"ACTION", [](Call& call) { call.game.Debug(call.Next<std::string>("ACTION")); }}},
-    {"bot", {"SECONDS", [](Call& call) { Bot(call.game).Play(call.Amount<float>("SECONDS")); }}},
+    {"bot", {"SECONDS", [](Call& call) { Bot(call.game).Play(call.Seconds()); }}},
     {"trial", {"STAGE", [](Call& call) { Try(call, Bot::Effort::Full); }}},
     {"trial-idle", {"STAGE", [](Call& call) { Try(call, Bot::Effort::CardsOnly); }}},
     {"career", {"STAGES", &PlayCareer}},
-    {"monkey",
-     {"N", [](Call& call) { Monkey(call.game, Random(Random::shared()).NextBits()).Play(call.Amount<int>("N")); }}},
+    {"monkey", {"N", [](Call& call) { Monkey(call.game, Random(Random::shared()).NextBits()).Play(call.Count("N")); }}},
     {"resources", {"", [](Call& call) { call.Answer(ReportResources()); }}},
     {"memory", {"", [](Call& call) { call.Answer(ReportMemory()); }}},
     {"sheet", {"PREFIX FILE", &DrawSheet}},
 };
 
-/// Refuses a line with more words than its command takes, before the command does anything.
+/// Refuses a line with more or fewer words than its command takes, before the command does anything.
 void CheckWordCount(std::string_view arguments, const std::string& rest) {
     std::istringstream wanted{std::string(arguments)};
     std::vector<std::string> names{std::istream_iterator<std::string>(wanted), {}};
-    if (!names.empty() && names.back() == "FILE") return;
     std::istringstream given(rest);
     std::vector<std::string> words{std::istream_iterator<std::string>(given), {}};
-    if (words.size() <= names.size()) return;
+    if (words.size() < names.size())
+        throw std::runtime_error(Format("It takes {0}, and the line ends before {1}", arguments, names[words.size()]));
+    if (words.size() == names.size() || (!names.empty() && names.back() == "FILE")) return;
     std::string extra;
     for (std::size_t word = names.size(); word < words.size(); ++word)
         extra += (extra.empty() ? "" : " ") + words[word];
     if (names.empty()) throw std::runtime_error(Format("It takes no arguments, and the line goes on with: {0}", extra));
     throw std::runtime_error(Format("It takes only {0}, and the line goes on with: {1}", arguments, extra));
+}
+
+/// The line with the bytes of each control character and broken sequence written as \xNN, so that a message holds all
+/// of it and leaves the terminal as it was. A tab stays, as it parts words.
+std::string Escaped(std::string_view line) {
+    std::string escaped;
+    while (!line.empty()) {
+        const std::string_view rest = line;
+        const char32_t character = TakeCodePoint(line);
+        const std::string_view bytes = rest.substr(0, rest.size() - line.size());
+        const bool control = (character < 0x20 && character != '\t') || (character >= 0x7F && character < 0xA0);
+        if (!control && EncodeUtf8(std::u32string(1, character)) == bytes) {
+            escaped += bytes;
+            continue;
+        }
+        for (const char byte : bytes) escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+    }
+    return escaped;
 }
 
 void ThrowIfGameEnded() {
@@ -142,9 +186,14 @@ void RunScript(GameDriver& game, std::istream& script, std::ostream& answers) {
     int number = 0;
     for (std::string text; std::getline(script, text);) {
         ++number;
+        // A script written with Windows' line ends.
+        if (text.ends_with('\r')) text.pop_back();
         std::istringstream line(text);
         std::string name;
         if (!(line >> name) || name.starts_with('#')) continue;
+        if (const std::string escaped = Escaped(text); escaped != text)
+            throw std::runtime_error(
+                Format("line {0} holds bytes that are no text, here escaped: {1}", number, escaped));
         try {
             const auto command = commands.find(name);
             if (command == commands.end()) throw std::runtime_error("There is no such command");

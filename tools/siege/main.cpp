@@ -121,9 +121,10 @@ int main(int argc, char** argv) {
         ->check(crystalhold::flags::WholeNumber(1));
     app.add_option("--art-version", options.game.artVersion, "1, 2 or 3 (default)")
         ->check(crystalhold::flags::ArtVersion());
-    app.add_option("--shot", options.shot, "Write a PNG of the last frame");
-    app.add_flag("--place-tower", options.placeTower,
-                 "Afterwards, place one more tower in the crowd and report the longest frame that follows");
+    app.add_option("--shot", options.shot, "Write a PNG of the last frame")->check(crystalhold::flags::Path());
+    crystalhold::flags::AddFlag(
+        app, "--place-tower", options.placeTower,
+        "Afterwards, place one more tower in the crowd and report the longest frame that follows");
     app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 
