@@ -102,7 +102,9 @@ int main(int argc, char** argv) {
                                                              (text.empty() ? "an empty word" : text);
             },
             fmt::format("{{{}}}", fmt::join(crystalhold::artVersions, ","))));
-    app.add_flag("--debug-console", options.debugConsole, "Show the button that opens the debug actions");
+    // Given twice, as every option, it is refused: a repeat is a slip in a command line, never a wish.
+    app.add_flag("--debug-console", options.debugConsole, "Show the button that opens the debug actions")
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     app.set_version_flag("--version", "Crystalhold " + std::string(crystalhold::GameVersion()));
     app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);

@@ -144,6 +144,7 @@ refused 105 '--version: must be 1, 2 or 3, not 4' '' "$bin/bake" --version 4
 refused 1 "no sources at $work/elsewhere/assets" '' "$bin/bake" --sheet Monster/ sheet.png
 refused 105 '--art-version: must be 1, 2 or 3, not 5' '' "$bin/crystalhold" --art-version 5
 refused 105 '--data-dir: must name a folder, not be empty' '' "$bin/crystalhold" --data-dir ''
+refused 114 '--debug-console: At Most 1 required but received 2' '' "$bin/crystalhold" --debug-console --debug-console
 
 # The tools answer alike: the sentence, then a pointer to --help; a wrong count of values gets a sentence too.
 more=$'\nRun with --help for more information.'
