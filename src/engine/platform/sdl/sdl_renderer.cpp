@@ -6,6 +6,7 @@
 
 #include <SDL_render.h>
 
+#include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 
 namespace crystalhold {
@@ -34,6 +35,9 @@ void SdlRenderer::Release::operator()(SDL_Renderer* renderer) const {
 
 SdlRenderer::SdlRenderer(SDL_Window& window) : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     Check("Cannot draw into the window: ");
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(_renderer.get(), &info);
+    Log::Info(std::string("Drawing with SDL's renderer ") + info.name);
 }
 
 SdlRenderer::SdlRenderer(Vec2i size)
