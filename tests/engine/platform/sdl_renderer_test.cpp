@@ -29,6 +29,10 @@ struct Case {
     float turn = 0;  ///< In degrees, anticlockwise.
 };
 
+void PrintTo(const Case& quad, std::ostream* out) {
+    *out << quad.name;
+}
+
 /// Each quad covers the whole window with texels from the green band, so every pixel must be green.
 class SdlSoftwareRendererTest : public testing::TestWithParam<Case> {};
 
@@ -56,6 +60,7 @@ TEST_P(SdlSoftwareRendererTest, DrawsAQuadLargerThanTheWindowFromTheTexelsThatIt
 
 INSTANTIATE_TEST_SUITE_P(Quads, SdlSoftwareRendererTest,
                          testing::Values(Case{"APanelThatRunsOffTheWindow", {193, 344}, {549, 450}},
+                                         Case{"APanelTurnedALittle", {193, 344}, {549, 450}, 1},
                                          Case{"CornersFarOffTheScreen", {193, 344}, {1e6f, 1e6f}},
                                          Case{"ATurnedQuad", {193, 344}, {800, 800}, 30}),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });

@@ -24,6 +24,22 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
             {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
 }
 
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+/// Whether the quad is an upright rectangle on the screen and, with `texture`, in the texture too.
+bool IsUpright(const std::array<SDL_Vertex, 4>& quad, bool texture) {
+    const auto across = [texture](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.y == b.position.y && (!texture || a.tex_coord.y == b.tex_coord.y);
+    };
+    const auto down = [texture](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && (!texture || a.tex_coord.x == b.tex_coord.x);
+    };
+    return (across(quad[0], quad[1]) && down(quad[1], quad[2]) && across(quad[2], quad[3]) && down(quad[3], quad[0])) ||
+           (down(quad[0], quad[1]) && across(quad[1], quad[2]) && down(quad[2], quad[3]) && across(quad[3], quad[0]));
+}
+
 }  // namespace
 
 void SdlRenderer::Release::operator()(SDL_Surface* surface) const {
@@ -112,6 +128,12 @@ void SdlRenderer::Present(const DrawList& frame) {
 // a quad that could do either is cut into quarters until every part stays within both limits, and the parts that
 // miss the clip are left out. The parts show what the quad's two triangles show wherever it is a parallelogram, as
 // every quad of the interface and of the sprites is.
+//
+// That renderer copies a quad instead, far faster than it fills two triangles, when the quad is an upright rectangle
+// of one colour whose triangles meet on the diagonal from its top left corner to its bottom right one; it then takes
+// the texture upright, as it is on every such quad of this game's but one turned by a right angle, whose triangles
+// are made to meet on the other diagonal. A copy has no such limits, but one that runs off the screen is first drawn
+// whole into a picture of its own size, so a copy larger than four clips is cut too.
 void SdlRenderer::AddQuad(const Corners& quad, Vec2 texels, const SDL_Rect& clip, int splits) {
     Vec2 low(quad[0].position.x, quad[0].position.y);
     Vec2 high = low;
@@ -126,15 +148,29 @@ void SdlRenderer::AddQuad(const Corners& quad, Vec2 texels, const SDL_Rect& clip
           high.y > static_cast<float>(clip.y) && low.y < static_cast<float>(clip.y + clip.h))) {
         return;
     }
+    if (!_rasterisesInIntegers) {
+        _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+        return;
+    }
+
+    const bool upright = IsUpright(quad, false);
+    const bool copied = IsUpright(quad, true) && SameColor(quad[0].color, quad[1].color) &&
+                        SameColor(quad[0].color, quad[2].color) && SameColor(quad[0].color, quad[3].color);
+    const bool fromTopLeft = (quad[0].position.x < quad[2].position.x) == (quad[0].position.y < quad[2].position.y);
 
     // Any triangle within the bounds, a pixel wider each way for the cut, has a cross product of at most their area.
     constexpr double limit = 2147483648.0;
     constexpr float farthest = 8191;
     const double area = (static_cast<double>(high.x) - low.x + 2) * (static_cast<double>(high.y) - low.y + 2);
     const Vec2 reach = glm::max(glm::abs(low), glm::abs(high));
-    const bool fits = std::max(reach.x, reach.y) < farthest && 4 * area * texel < limit;
-    if (!_rasterisesInIntegers || fits) {
-        _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+    const bool fits =
+        std::max(reach.x, reach.y) < farthest && (copied ? area <= 4.0 * clip.w * clip.h : 4 * area * texel < limit);
+    if (fits) {
+        if (upright && fromTopLeft != copied) {
+            _vertices.insert(_vertices.end(), {quad[1], quad[2], quad[3], quad[0]});
+        } else {
+            _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+        }
         return;
     }
     if (splits == 0) return;
@@ -157,19 +193,19 @@ Bitmap SdlRenderer::picture() const {
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
-    if (!texture.deviceCopy()) {
-        const Bitmap bitmap = texture.Fetch();
-        SDL_Texture* uploaded = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                  bitmap.size.x, bitmap.size.y);
-        if (uploaded == nullptr) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
-        auto copy = std::make_unique<UploadedTexture>();
-        copy->texture.reset(uploaded);
-        SDL_UpdateTexture(uploaded, nullptr, bitmap.pixels.data(), bitmap.size.x * int{sizeof(Pixel)});
-        SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-        texture.deviceCopy() = std::move(copy);
-    }
-    return static_cast<UploadedTexture&>(*texture.deviceCopy()).texture.get();
+    // A copy that another device keeps is replaced, as a tool may draw with two.
+    if (const auto* kept = dynamic_cast<const UploadedTexture*>(texture.deviceCopy().get())) return kept->texture.get();
+    const Bitmap bitmap = texture.Fetch();
+    SDL_Texture* uploaded = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              bitmap.size.x, bitmap.size.y);
+    if (uploaded == nullptr) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    auto copy = std::make_unique<UploadedTexture>();
+    copy->texture.reset(uploaded);
+    SDL_UpdateTexture(uploaded, nullptr, bitmap.pixels.data(), bitmap.size.x * int{sizeof(Pixel)});
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+    texture.deviceCopy() = std::move(copy);
+    return uploaded;
 }
 
 }  // namespace crystalhold
