@@ -166,11 +166,15 @@ void SdlRenderer::AddQuad(const Corners& quad, Vec2 texels, const SDL_Rect& clip
     const bool fits =
         std::max(reach.x, reach.y) < farthest && (copied ? area <= 4.0 * clip.w * clip.h : 4 * area * texel < limit);
     if (fits) {
-        if (upright && fromTopLeft != copied) {
-            _vertices.insert(_vertices.end(), {quad[1], quad[2], quad[3], quad[0]});
-        } else {
-            _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+        Corners drawn = quad;
+        // A copy cuts its left edge and its width to whole pixels apart, which opens a gap between neighbours.
+        if (copied) {
+            for (SDL_Vertex& corner : drawn) {
+                corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
+            }
         }
+        if (upright && fromTopLeft != copied) std::rotate(drawn.begin(), drawn.begin() + 1, drawn.end());
+        _vertices.insert(_vertices.end(), drawn.begin(), drawn.end());
         return;
     }
     if (splits == 0) return;
