@@ -130,10 +130,10 @@ void SdlRenderer::Present(const DrawList& frame) {
 // every quad of the interface and of the sprites is.
 //
 // That renderer copies a quad instead, far faster than it fills two triangles, when the quad is an upright rectangle
-// of one colour whose triangles meet on the diagonal from its top left corner to its bottom right one; it then takes
-// the texture upright, as it is on every such quad of this game's but one turned by a right angle, whose triangles
-// are made to meet on the other diagonal. A copy has no such limits, but one that runs off the screen is first drawn
-// whole into a picture of its own size, so a copy larger than four clips is cut too.
+// of one colour whose triangles meet on the diagonal from its top left corner to its bottom right one. It then takes
+// the texture upright, and so the triangles of a quad whose texture is turned are made to meet on the other diagonal.
+// A copy has no limits of its own, but one that runs off the screen is first drawn whole into a picture of its size,
+// so a copy larger than four clips is cut too.
 void SdlRenderer::AddQuad(const Corners& quad, Vec2 texels, const SDL_Rect& clip, int splits) {
     Vec2 low(quad[0].position.x, quad[0].position.y);
     Vec2 high = low;
