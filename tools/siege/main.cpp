@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,8 @@
 
 #include "engine/io/temporary_folder.h"
 #include "engine/navigation/navigation.h"
+#include "engine/platform/sdl/sdl_renderer.h"
+#include "engine/render/draw_list.h"
 #include "flags/checks.h"
 #include "siege/siege.h"
 
@@ -26,6 +29,7 @@ struct Options {
     GameOptions game;
     std::filesystem::path shot;
     bool placeTower = false;
+    bool softwareRenderer = false;
 };
 
 struct Samples {
@@ -33,7 +37,19 @@ struct Samples {
     std::vector<double> navigation;
     std::vector<double> frame;
     std::vector<double> drawCalls;
+    std::vector<double> softwareDraw;
 };
+
+/// Lobby frames drawn by SDL's software renderer for its figure.
+constexpr int lobbyFrames = 120;
+
+/// How long SDL's software renderer takes to draw the frame, when there is one to measure.
+void MeasureSoftwareDraw(SdlRenderer* software, const DrawList& frame, Samples& samples) {
+    if (software == nullptr) return;
+    const auto start = Clock::now();
+    software->Present(frame);
+    samples.softwareDraw.push_back(Milliseconds(Clock::now() - start).count());
+}
 
 double Quantile(std::vector<double> samples, double share) {
     const auto nth = samples.begin() + std::lround(share * static_cast<double>(samples.size() - 1));
@@ -51,15 +67,16 @@ long PeakResidentMegabytes() {
 constexpr int settlingFrames = 60;
 
 /// A frame is shorter than a fixed step, so it holds one at most.
-void MeasureFrame(GameDriver& game, Samples& samples) {
+void MeasureFrame(GameDriver& game, SdlRenderer* software, Samples& samples) {
     const auto start = Clock::now();
     game.RunFrames();
-    const std::size_t drawCalls = game.engine().Draw().batches().size();
+    const DrawList& frame = game.engine().Draw();
     const Milliseconds whole = Clock::now() - start;
     const Milliseconds step = game.engine().fixedStepsTime();
 
     samples.frame.push_back((whole - step).count());
-    samples.drawCalls.push_back(static_cast<double>(drawCalls));
+    samples.drawCalls.push_back(static_cast<double>(frame.batches().size()));
+    MeasureSoftwareDraw(software, frame, samples);
     if (step == Milliseconds::zero()) return;
     samples.step.push_back(step.count());
     samples.navigation.push_back(Navigation::current().lastStepTime().count());
@@ -83,7 +100,19 @@ double LongestFrameWithNewTower(GameDriver& game, Siege& siege) {
 nlohmann::ordered_json Run(Options options) {
     const TemporaryFolder scratch;
     options.game.dataDir = scratch.path();
+    // It outlives the game, whose textures it draws.
+    std::optional<SdlRenderer> software;
+    if (options.softwareRenderer) software.emplace(Vec2i(HeadlessDef().screenSize));
     GameDriver game({.game = options.game});
+
+    Samples lobby;
+    if (software) {
+        game.WaitForLobby();
+        for (int frame = 0; frame < lobbyFrames; ++frame) {
+            game.RunFrames();
+            MeasureSoftwareDraw(&*software, game.engine().Draw(), lobby);
+        }
+    }
     Siege siege(game, options.monsters);
 
     for (int frame = 0; frame < warmUpFrames; ++frame) {
@@ -93,7 +122,7 @@ nlohmann::ordered_json Run(Options options) {
     Samples samples;
     while (std::ssize(samples.step) < options.steps) {
         siege.Sustain();
-        MeasureFrame(game, samples);
+        MeasureFrame(game, software ? &*software : nullptr, samples);
     }
     const long peakRssMb = PeakResidentMegabytes();
     if (!options.shot.empty()) game.Screenshot().SavePng(options.shot);
@@ -105,6 +134,10 @@ nlohmann::ordered_json Run(Options options) {
                                      {"frameMsMedian", Quantile(samples.frame, 0.5)},
                                      {"drawCalls", std::lround(Quantile(samples.drawCalls, 0.5))},
                                      {"peakRssMb", peakRssMb}};
+    if (software) {
+        report["softwareLobbyDrawMsMedian"] = Quantile(lobby.softwareDraw, 0.5);
+        report["softwareBattleDrawMsMedian"] = Quantile(samples.softwareDraw, 0.5);
+    }
     if (options.placeTower) report["placeTowerFrameMsMax"] = LongestFrameWithNewTower(game, siege);
     return report;
 }
@@ -125,6 +158,9 @@ int main(int argc, char** argv) {
     crystalhold::flags::AddFlag(
         app, "--place-tower", options.placeTower,
         "Afterwards, place one more tower in the crowd and report the longest frame that follows");
+    crystalhold::flags::AddFlag(
+        app, "--software-renderer", options.softwareRenderer,
+        "Also draw each frame, and first those of the lobby, with SDL's software renderer, and report the time");
     app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 

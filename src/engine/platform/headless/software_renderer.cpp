@@ -15,13 +15,14 @@ struct BitmapCopy : Texture::DeviceCopy {
     Bitmap bitmap;
 };
 
+/// A copy that another device keeps is replaced, as a tool may draw with two.
 const Bitmap& BitmapOf(const Texture& texture) {
-    if (!texture.deviceCopy()) {
-        auto copy = std::make_unique<BitmapCopy>();
-        copy->bitmap = texture.Fetch();
-        texture.deviceCopy() = std::move(copy);
-    }
-    return static_cast<const BitmapCopy&>(*texture.deviceCopy()).bitmap;
+    if (const auto* kept = dynamic_cast<const BitmapCopy*>(texture.deviceCopy().get())) return kept->bitmap;
+    auto copy = std::make_unique<BitmapCopy>();
+    copy->bitmap = texture.Fetch();
+    const Bitmap& bitmap = copy->bitmap;
+    texture.deviceCopy() = std::move(copy);
+    return bitmap;
 }
 
 glm::vec4 Channels(const Pixel& pixel) {
