@@ -105,7 +105,8 @@ refused 2 '--answers must be followed by a folder' '' "$scripts/figures" --answe
 refused 2 'Usage: scripts/figures' '' "$scripts/figures" contents
 refused 2 'Usage: scripts/window-test' '' "$scripts/window-test" --bogus
 refused 2 $'scripts/window-test: there is no flag --bogus\nUsage: scripts/window-test' '' "$scripts/window-test" --bogus
-refused 2 'it takes no words, not again' '' "$scripts/window-test" again
+refused 2 'it takes no words, not "again"' '' "$scripts/window-test" again
+refused 2 'it takes no words, not ""' '' "$scripts/window-test" ''
 refused 0 'Usage: scripts/window-test' '' "$scripts/window-test" --help
 refused 2 'the game has no flag --art' '' "$scripts/play" --art 2
 refused 2 'the game has no flag -debug-console' '' "$scripts/play" --data-dir save -debug-console
