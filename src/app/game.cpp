@@ -26,7 +26,12 @@ void StartGame(const GameOptions& options) {
     }
     Fonts::Verify();
     Settings::current() = Settings::Load();
-    if (!options.dataDir.empty()) RunScoped<Preferences>().Open(options.dataDir);
+    if (!options.dataDir.empty()) {
+        RunScoped<Preferences>().Open(options.dataDir);
+        // Until the player's record has loaded, a save of the language would push the state before out of the
+        // previous file, and a kill then would lose a record that the load was to keep aside or load instead.
+        RunScoped<Preferences>().HoldWrites();
+    }
 
     ConnectLinks();
     RegisterLobby();

@@ -34,8 +34,7 @@ protected:
     /// Restarts with a stored text, under its right hash unless another is given.
     void RestartWithText(const std::string& text, std::optional<std::string> hash = {});
 
-    /// Restarts with a preference changed and stored before the player loads, as the device's language is at every
-    /// start where it differs from the stored one.
+    /// Restarts with a preference changed and stored before the player loads, which the game itself holds back.
     void RestartStoringFirst(const std::string& key, int value);
 
     /// Restarts with the saved record changed by a JSON merge patch.

@@ -217,8 +217,8 @@ TEST_F(SaveTest, AFileWithoutARecordStartsANewPlayerAndKeepsTheRecordBeforeItAsi
                              : std::nullopt);
     }
 
-    // A change stored before the record loads, as the device's language is at every start where it differs, has
-    // already made the file without a record the previous one: the copy comes from the record as it was read.
+    // A change stored before the record loads, where nothing holds the writes until then, has already made the file
+    // without a record the previous one: the copy comes from the record as it was read.
     std::filesystem::remove(folder().path() / "preferences.kept-1.json");
     folder().Write("preferences.json", R"({"Language":1})");
     folder().Write("preferences.previous.json", whole);

@@ -84,18 +84,33 @@ protected:
         return {{"CRYSTALHOLD_FOLDER_SYNCS_FAIL_WHILE", (faults.path() / "fail").string()}, {"LC_ALL", "C"}};
     }
 
+    /// A save whose language is not the device's, which every start stores, though only once the record has loaded.
+    Json SaveInAnotherLanguage() const {
+        Json changed = save();
+        const SystemLanguage other =
+            def.device.language == SystemLanguage::Korean ? SystemLanguage::English : SystemLanguage::Korean;
+        changed["UserLanguage"] = LanguageName(other);
+        return changed;
+    }
+
+    /// Empties the data folder and writes these files in it.
+    void WriteOnly(const std::string& current, const std::string& previous) {
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        dataFolder.Write("preferences.json", current);
+        dataFolder.Write("preferences.previous.json", previous);
+    }
+
     /// Starts on a current file without a record beside a previous one with it, while the folder cannot be synced:
-    /// what the game told, with the data folder as X, and whether it left the files as they were. Both files hold the
-    /// device's language, which the start would store otherwise.
+    /// what the game told, with the data folder as X, and whether it left the files as they were.
     std::string StopForAPreviousFileThatCannotBeKept(const TemporaryFolder& faults) {
-        Json previous = save();
-        previous["UserLanguage"] = LanguageName(def.device.language);
+        const Json previous = SaveInAnotherLanguage();
         Json lacking = previous;
         lacking.erase("UserData");
         lacking.erase("UserData_Hash");
         Quit();
-        dataFolder.Write("preferences.json", lacking.dump());
-        dataFolder.Write("preferences.previous.json", previous.dump());
+        WriteOnly(lacking.dump(), previous.dump());
         faults.Write("fail", "");
         LaunchToTitle();
         game().RunUntil([] { return Application::exitCode().has_value(); }, 5);
@@ -300,6 +315,43 @@ TEST_F(DamagedSaveTest, TheRecoveryPopupComesOverTheTitleAndStaysIntoABattle) {
     game().Tap("SaveRecoveryClose");
     game().RunFor(0.5f);
     EXPECT_FALSE(ShowsRecovery());
+}
+
+// Every start stores the device's language, and any save turns the current file into the previous one. Were that
+// before the record loaded, a kill in those frames would lose the record that the load keeps aside, or loads in
+// place of the damaged one: so nothing is written until then.
+TEST_F(DamagedSaveTest, NothingIsWrittenBeforeTheRecordHasLoaded) {
+    for (const bool recordFailsItsCheck : {false, true}) {
+        SCOPED_TRACE(recordFailsItsCheck ? "a record that fails its check" : "a file without a record");
+        const std::string previous = SaveInAnotherLanguage().dump();
+        Json current = SaveInAnotherLanguage();
+        if (recordFailsItsCheck) {
+            current[Keys::key_userdata_hash] = "another hash";
+        } else {
+            current.erase(Keys::key_userdata);
+            current.erase(Keys::key_userdata_hash);
+        }
+        Quit();
+        WriteOnly(current.dump(), previous);
+        LaunchToTitle();
+        int frames = 0;
+        ASSERT_TRUE(game().RunUntil([&] {
+            if (UserPlayModel::main().isLoaded) return true;
+            ++frames;
+            EXPECT_EQ(dataFolder.Read("preferences.json"), current.dump()) << "frame " << frames;
+            EXPECT_EQ(dataFolder.Read("preferences.previous.json"), previous) << "frame " << frames;
+            return false;
+        }));
+        EXPECT_GT(frames, 0);
+        game().RunFor(0.5f);
+        EXPECT_TRUE(ShowsRecovery());
+        if (recordFailsItsCheck) {
+            EXPECT_EQ(UserPlayModel::main().gold, record()["gold"].get<int>());
+        } else {
+            EXPECT_EQ(dataFolder.Read("preferences.kept-1.json"), previous);
+        }
+        EXPECT_EQ(ParseJson(dataFolder.Read("preferences.json"))["UserLanguage"], LanguageName(def.device.language));
+    }
 }
 
 // The first save would replace the previous file, which holds the record that the current one lacks. A copy of it that

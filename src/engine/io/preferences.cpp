@@ -130,7 +130,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Flush() {
-    if (!_changed || !_file) return;
+    if (!_changed || !_file || _writesHeld) return;
     try {
         _file->Save(*_values);
     } catch (const std::system_error& error) {

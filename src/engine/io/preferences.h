@@ -75,8 +75,15 @@ public:
     void SetValue(std::string_view key, const Json& value);
     void DeleteKey(std::string_view key);
 
-    /// Stores the values if any has changed, and waits for the disk. A failure is logged once, raises `saveFailed` and
-    /// is left to the next flush, which stores all the values.
+    /// Keeps every change in memory until `ReleaseWrites`, for whoever must read the stored files before a save may
+    /// replace one: the first save turns the current file into the previous one, and a kill before the reader has
+    /// kept what it needs aside would lose the older file's values.
+    void HoldWrites() { _writesHeld = true; }
+    /// Lets the next flush store the changes held so far.
+    void ReleaseWrites() { _writesHeld = false; }
+
+    /// Stores the values if any has changed, and waits for the disk; nothing while the writes are held. A failure is
+    /// logged once, raises `saveFailed` and is left to the next flush, which stores all the values.
     void Flush();
 
     /// At every flush that could not store the changes: in every frame while the disk refuses them.
@@ -94,6 +101,7 @@ private:
     std::vector<KeptFile> _keptFiles;
     bool _changed = false;
     bool _lastFlushFailed = false;
+    bool _writesHeld = false;
 };
 
 }  // namespace crystalhold

@@ -332,8 +332,8 @@ void PreferencesFile::KeepAside(const fs::path& file, std::string_view text, std
     // While saves keep failing, each start finds the same file again, and one copy of it is enough.
     std::string copy;
     bool keptBefore = false;
-    // A save of this run may have replaced the file since it was read, as a change of the language does before the
-    // player's record loads: then the copy is made from the text as it was read.
+    // A save of this run may have replaced the file since it was read, when nothing held the writes until the file
+    // was kept: then the copy is made from the text as it was read.
     const bool unchanged = HoldsExactly(file, text);
     FileError error{std::make_error_code(std::errc::file_exists), {}};
     for (int number = 1; error.reason == std::errc::file_exists && !keptBefore; ++number) {

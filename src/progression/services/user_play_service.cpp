@@ -1,6 +1,8 @@
 #include "progression/services/user_play_service.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_scoped.h"
+#include "engine/io/preferences.h"
 #include "engine/math/scalar.h"
 #include "engine/platform/application.h"
 #include "foundation/tables/static_data_manager.h"
@@ -46,6 +48,8 @@ bool AddTowerCards(UserPlayModel& user, int towerId, int cards, ResponseUpdateDa
 
 UserPlayModel UserPlayService::GetUserPlayData() {
     if (!LocalDummyServer::LoadUserData()) LocalDummyServer::SetData(NewPlayer());
+    // The record before the newest one is kept aside or stored again by now, and the files may change.
+    RunScoped<Preferences>().ReleaseWrites();
 
     UserPlayModel& user = *LocalDummyServer::data();
     if (user.startClientVersion.empty()) user.startClientVersion = Application::version();
