@@ -35,11 +35,11 @@ TEST(UserDataFolder, AFolderThatCannotBeMadeIsNamedWithTheReasonInWordsForThePla
                   "/crystalhold cannot be made (Not a directory). Start the game with --data-dir and a folder of your "
                   "choice.");
     EXPECT_THAT(StopOf(std::nullopt, file), HasSubstr("The data folder " + file + "/.local/share/crystalhold cannot"));
-    EXPECT_THAT(StopOf(std::nullopt, std::nullopt), HasSubstr("neither HOME nor a full path in XDG_DATA_HOME is set"));
+    EXPECT_THAT(StopOf(std::nullopt, std::nullopt), HasSubstr("neither HOME nor XDG_DATA_HOME holds a full path"));
 }
 
-// By the convention of the variable, a value that is empty or relative is ignored, as if it were not set.
-TEST(UserDataFolder, AnEmptyOrRelativeDataHomeIsIgnored) {
+// By the convention of the variables, a value that is empty or relative is ignored, as if it were not set.
+TEST(UserDataFolder, AnEmptyOrRelativeDataHomeOrHomeIsIgnored) {
     const TemporaryFolder home;
     const std::string usual = (home.path() / ".local/share/crystalhold").string();
     for (const char* dataHome : {"", "relative", "./here", "~/data"}) {
@@ -47,7 +47,10 @@ TEST(UserDataFolder, AnEmptyOrRelativeDataHomeIsIgnored) {
         EXPECT_EQ(StopOf(dataHome, home.path().string()), usual);
         EXPECT_TRUE(std::filesystem::is_directory(usual));
     }
-    EXPECT_THAT(StopOf("", std::nullopt), HasSubstr("neither HOME nor a full path in XDG_DATA_HOME is set"));
+    for (const char* relativeHome : {"", "relative"}) {
+        SCOPED_TRACE(relativeHome);
+        EXPECT_THAT(StopOf("", relativeHome), HasSubstr("neither HOME nor XDG_DATA_HOME holds a full path"));
+    }
 }
 
 }  // namespace

@@ -24,13 +24,19 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// A variable's value when it is a full path; empty otherwise.
+std::filesystem::path FullPathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || !std::filesystem::path(value).is_absolute()) return {};
+    return value;
+}
+
 /// The folder for an application's data on this system, or empty when it cannot know one. By the convention of the
-/// variable, an `XDG_DATA_HOME` that is empty or relative is ignored: it would put the save at the root of the file
-/// system, or wherever the game was started from.
+/// variables, an `XDG_DATA_HOME` or `HOME` that is empty or relative is ignored: it would put the save at the root of
+/// the file system, or wherever the game was started from.
 std::filesystem::path UsualDataFolder(const std::string& application) {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && std::filesystem::path(data).is_absolute()) return std::filesystem::path(data) / application;
-    if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".local/share" / application;
+    if (const std::filesystem::path data = FullPathIn("XDG_DATA_HOME"); !data.empty()) return data / application;
+    if (const std::filesystem::path home = FullPathIn("HOME"); !home.empty()) return home / ".local/share" / application;
     return {};
 }
 
@@ -87,8 +93,8 @@ std::filesystem::path SdlPlatform::UserDataFolder(const std::string& application
     const std::filesystem::path usual = UsualDataFolder(application);
     if (usual.empty()) {
         throw StorageStop(StorageStop::Kind::NoFolderKnown, {}, {}, {},
-                          "The game cannot tell where to keep the save, because neither HOME nor a full path in "
-                          "XDG_DATA_HOME is set. Start it with --data-dir and a folder of your choice.");
+                          "The game cannot tell where to keep the save, because neither HOME nor XDG_DATA_HOME "
+                          "holds a full path. Start it with --data-dir and a folder of your choice.");
     }
     std::error_code reason;
     std::filesystem::create_directories(usual, reason);
