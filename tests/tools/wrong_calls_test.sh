@@ -111,6 +111,8 @@ refused 0 'Usage: scripts/window-test' '' "$scripts/window-test" --help
 refused 2 'the game has no flag --art' '' "$scripts/play" --art 2
 refused 2 'the game has no flag -debug-console' '' "$scripts/play" --data-dir save -debug-console
 refused 2 '--data-dir must be followed by its value' '' "$scripts/play" --debug-console --data-dir
+refused 2 '--data-dir must be followed by its value, not by the flag --debug-console' '' "$scripts/play" --data-dir \
+  --debug-console
 refused 2 'Usage: scripts/play' '' "$scripts/play" save
 refused 2 'there is no flag --help-me' '' "$root/.ci/run" --help-me
 refused 0 'Usage: .ci/run' '' "$root/.ci/run" --help
@@ -129,6 +131,9 @@ cp "$work/stand-ins/"* "$work/no-jq/"
 refused 1 'jq is missing; scripts/setup --checks installs it' '' env PATH="$work/no-jq" "$scripts/figures" memory
 refused 1 'jq is missing; scripts/setup --checks installs it' '' env PATH="$work/no-jq" "$scripts/kill-test" 5
 
+# The tools and the game answer alike: the sentence, then a pointer to --help; a wrong count of values gets a sentence
+# too.
+more=$'\nRun with --help for more information.'
 refused 105 '--steps: must be a whole number of at least 1, not 0' '' "$bin/siege" --steps 0
 refused 105 '--steps: must be a whole number of at least 1, and at most 2147483647' '' "$bin/siege" --steps 99999999999
 refused 105 '--monsters: must be a whole number from 0 to 20000' '' "$bin/siege" --monsters 20001
@@ -144,11 +149,12 @@ refused 105 '--zoom: must be a number above 0, not 0' '' "$bin/bake" --zoom 0
 refused 105 '--version: must be 1, 2 or 3, not 4' '' "$bin/bake" --version 4
 refused 1 "no sources at $work/elsewhere/assets" '' "$bin/bake" --sheet Monster/ sheet.png
 refused 105 '--art-version: must be 1, 2 or 3, not 5' '' "$bin/crystalhold" --art-version 5
-refused 105 '--data-dir: must name a folder, not be empty' '' "$bin/crystalhold" --data-dir ''
-refused 114 '--debug-console: At Most 1 required but received 2' '' "$bin/crystalhold" --debug-console --debug-console
+# The game answers in the tools' sentences.
+refused 105 "--data-dir: must be a path, not an empty word$more" '' "$bin/crystalhold" --data-dir ''
+refused 114 "--debug-console: must be given once$more" '' "$bin/crystalhold" --debug-console --debug-console
+refused 114 "--debug-console: takes no value$more" '' "$bin/crystalhold" --debug-console=garbage
+refused 109 "'' was not expected$more" '' "$bin/crystalhold" ''
 
-# The tools answer alike: the sentence, then a pointer to --help; a wrong count of values gets a sentence too.
-more=$'\nRun with --help for more information.'
 refused 105 "--steps: must be a whole number of at least 1, not 0$more" '' "$bin/siege" --steps 0
 refused 105 "--seed: must be a whole number of at least 0, not -1$more" '' "$bin/playtest" --seed -1
 refused 105 "--zoom: must be a number above 0, not 0$more" '' "$bin/bake" --zoom 0
@@ -161,6 +167,29 @@ refused 114 "--seed: must be given once$more" '' "$bin/playtest" --seed 1 --seed
 refused 114 "--debug-console: must be given once$more" '' "$bin/playtest" --debug-console --debug-console
 refused 114 "--place-tower: must be given once$more" '' "$bin/siege" --place-tower --place-tower --monsters 0 --steps 1
 refused 114 "--stills: must be given once$more" '' "$bin/bake" --stills --stills
+refused 114 "--assets: must be given once$more" '' "$bin/playtest" --assets . --assets .
+# A flag that follows an option in place of its value is refused, never taken for a path or a name.
+for call in "playtest --data-dir --debug-console" "siege --shot --place-tower" "bake --cache --stills" \
+  "bake --sheet --stills x.png" "crystalhold --data-dir --debug-console"; do
+  read -r tool option flag rest <<<"$call"
+  refused 105 "$option: must be followed by its value, not by the flag $flag$more" '' "$bin/$tool" "$option" "$flag" \
+    $rest
+done
+# A flag takes no value, and one that is given none is refused.
+for call in "playtest --debug-console" "siege --place-tower" "bake --stills"; do
+  read -r tool flag <<<"$call"
+  refused 114 "$flag: takes no value$more" '' "$bin/$tool" "$flag=garbage"
+done
+# A sheet's options are refused without --sheet, which a whole bake would pass over, and --sheet without its FILE.
+refused 107 "--version: must come with --sheet PREFIX FILE, as only a sheet has it$more" '' "$bin/bake" --stills \
+  --version 1 --zoom 2
+refused 107 "--stills: must come with --sheet PREFIX FILE" '' "$bin/bake" --stills
+refused 105 "--sheet: must be a path, not an empty word$more" '' "$bin/bake" --sheet '' x.png
+refused 114 "--sheet: must be followed by PREFIX and then FILE$more" '' "$bin/bake" --sheet Version3/
+# The wall clock starts within the years that it can hold, whose nanoseconds wrap round in 2262.
+refused 105 "--now: must be a date and time from 1684-10-19T08:00:00Z to 2255-03-14T16:00:00Z" '' "$bin/playtest" \
+  --now 2262-04-12T00:00:00Z
+refused 105 "which the clock can hold, not 1600-01-01$more" '' "$bin/playtest" --now 1600-01-01
 # An empty path is refused, never taken as the default or left to abort the tool, and so is a word that nothing takes.
 refused 105 "--cache: must be a path, not an empty word$more" '' "$bin/bake" --cache ''
 refused 105 "--output: must be a path, not an empty word$more" '' "$bin/bake" --output ''

@@ -11,7 +11,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/render/draw_list.h"
-#include "flags/checks.h"
+#include "foundation/startup/flag_checks.h"
 #include "siege/siege.h"
 
 namespace crystalhold {
@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     crystalhold::flags::AddFlag(
         app, "--software-renderer", options.softwareRenderer,
         "Also draw each frame, and first those of the lobby, with SDL's software renderer, and report the time");
+    crystalhold::flags::RefuseFlagsAsValues(app);
     app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 

@@ -18,12 +18,12 @@
 
 namespace crystalhold::flags {
 
-/// The checks of the tools' flags. Each refuses a value with a sentence that says what the value must be, after which
-/// CLI11 names the flag: "--steps: must be a whole number of at least 1, not 0". They read the text as it was given,
-/// before it is converted, so that a value that the flag's type cannot hold, or that it would wrap round, is refused
-/// with the same sentence, and an empty one is called so. `subject` begins the sentence where a flag takes several
-/// values, such as "each side".
-/// `Refused` is how every tool then answers: the sentence, and a pointer to --help.
+/// The checks of the flags of the game and its tools. Each refuses a value with a sentence that says what the value
+/// must be, after which CLI11 names the flag: "--steps: must be a whole number of at least 1, not 0". They read the
+/// text as it was given, before it is converted, so that a value that the flag's type cannot hold, or that it would
+/// wrap round, is refused with the same sentence, and an empty one is called so. `subject` begins the sentence where a
+/// flag takes several values, such as "each side". `Refused` is how the game and every tool then answer: the sentence,
+/// and a pointer to --help.
 
 namespace detail {
 
@@ -141,14 +141,32 @@ inline CLI::Validator Path() {
             ""};
 }
 
-/// A flag without a value, which, like every option, may be given once at most.
+/// A flag without a value, which, like every option, may be given once at most. `--flag=garbage` is refused rather
+/// than read as false.
 inline CLI::Option* AddFlag(CLI::App& app, const std::string& name, bool& value, const std::string& description) {
-    return app.add_flag(name, value, description)->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    return app.add_flag(name, value, description)
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+        ->disable_flag_override();
+}
+
+/// Refuses, as the value of any option of `app`, a word that begins with "--": it is a flag that followed an option
+/// whose value was left out, and would otherwise be taken for a path or a name. Call it once every option is added;
+/// the check goes before each option's own, so that this is the reason given.
+inline void RefuseFlagsAsValues(CLI::App& app) {
+    const CLI::Validator notAFlag(
+        [](std::string& text) -> std::string {
+            return text.starts_with("--") ? "must be followed by its value, not by the flag " + text : "";
+        },
+        "");
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_expected_min() > 0) option->transform(notAFlag);
+    }
 }
 
 /// The answer to a call that CLI11 refuses: its sentence, and a pointer to --help. A flag given without its value, or
 /// given twice, which CLI11 words as "--seed: 1 required UINT:>= 0 missing" or "--seed: At Most 1 required but
-/// received 2", is said in a sentence too, and the words that nothing takes are quoted, so that an empty one shows.
+/// received 2", and a value given to a flag, "debug-console was given a disallowed flag override", are said in a
+/// sentence too, and the words that nothing takes are quoted, so that an empty one shows.
 inline std::string Refused(const CLI::App* app, const CLI::Error& error) {
     std::string sentence = error.what();
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !app->remaining().empty()) {
@@ -157,11 +175,14 @@ inline std::string Refused(const CLI::App* app, const CLI::Error& error) {
         sentence = fmt::format("{} {} not expected", fmt::join(quoted, " "), quoted.size() > 1 ? "were" : "was");
     }
     const std::string_view name = std::string_view(sentence).substr(0, sentence.find(':'));
+    const bool missing = sentence.ends_with(" missing");
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && name.starts_with('-') &&
-        app->get_option_no_throw(std::string(name)) != nullptr) {
-        const bool missing = std::string_view(sentence).ends_with(" missing");
+        app->get_option_no_throw(std::string(name)) != nullptr &&
+        (missing || sentence.find(": At Most ") != std::string::npos))
         sentence = fmt::format("{}: must be {}", name, missing ? "followed by its value" : "given once");
-    }
+    if (constexpr std::string_view overridden = " was given a disallowed flag override";
+        dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && sentence.ends_with(overridden))
+        sentence = "--" + sentence.substr(0, sentence.size() - overridden.size()) + ": takes no value";
     return fmt::format("{}\nRun with --help for more information.\n", sentence);
 }
 
