@@ -80,14 +80,24 @@ refused 2 'it takes no words, not ""' '' "$root/.ci/run" ''
 # The values of the flags that the scripts pass on are checked before anything is built.
 refused 2 '"extra" is no flag, nor the value of one' '' "$scripts/test" extra
 refused 2 '"extra" is no flag, nor the value of one' '' "$scripts/test" -R Bake extra
-refused 2 '-j must be followed by a whole number of at least 1, not "0"' '' "$scripts/test" -j 0
-refused 2 '-j must be followed by a whole number of at least 1, not "abc"' '' "$scripts/test" -j abc
-refused 2 '-j must be followed by a whole number of at least 1, not "0"' '' "$scripts/test" -j0
+refused 2 '-j must be followed by a whole number from 1 to 999999, not "0"' '' "$scripts/test" -j 0
+refused 2 '-j must be followed by a whole number from 1 to 999999, not "abc"' '' "$scripts/test" -j abc
+refused 2 '-j must be followed by a whole number from 1 to 999999, not "0"' '' "$scripts/test" -j0
 refused 2 '-R must be followed by its value, not ""' '' "$scripts/test" -R ''
-refused 2 '-j must be followed by a whole number, not "abc"' '' "$scripts/build" release -j abc
-refused 2 '-j must be followed by a whole number, not "4x"' '' "$scripts/build" release -j4x
+refused 2 '-j must be followed by a whole number from 0 to 999999999, not "abc"' '' "$scripts/build" release -j abc
+refused 2 '-j must be followed by a whole number from 0 to 999999999, not "4x"' '' "$scripts/build" release -j4x
 refused 2 '-j must be followed by its value' '' "$scripts/build" sanitize -j
-refused 2 '-l must be followed by a number, not "high"' '' "$scripts/build" release -l high
+refused 2 '-l must be followed by a number from 0 to 999999999, not "high"' '' "$scripts/build" release -l high
+refused 2 '-j must be followed by a whole number from 0 to 999999999, not "9999999999"' '' "$scripts/build" release \
+  -j 9999999999
+refused 2 '-j must be followed by its value, not ""' '' "$scripts/build" release -j '' 4
+refused 2 'there is no flag -x of ninja'"'"'s' '' "$scripts/build" release -x
+refused 2 'the preset, "release", comes once, as the first word' '' "$scripts/build" sanitize release
+refused 2 '-j must be followed by a whole number from 1 to 999999, not "1000000"' '' "$scripts/test" -j 1000000
+# ctest passes over a short flag that it lacks, and would run every test.
+for flag in -x -rr -Sanitize -; do
+  refused 2 "there is no flag $flag; ctest's short ones without a value are" '' "$scripts/test" "$flag"
+done
 refused 2 '-C must be followed by its value' '' "$scripts/build" release -C
 refused 2 'an empty word is no target' '' "$scripts/build" release ''
 # --fix may come anywhere, and --help is answered before anything is installed or built.
