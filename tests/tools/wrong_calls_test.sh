@@ -65,9 +65,12 @@ refused 2 'SEEDS must be' '' "$scripts/monkey-soak" release 0 100
 refused 2 'GESTURES must be' '' "$scripts/monkey-soak" release 1-3 many
 refused 2 'the preset must be release or sanitize' '' "$scripts/monkey-soak" relase 3 100
 refused 2 'KILLS must be a whole number' '' "$scripts/kill-test" abc
+refused 2 'KILLS must be a whole number from 1 to 999999999, not "1000000000"' '' "$scripts/kill-test" 1000000000
+refused 2 'the only flag is --checks, not ""' '' "$scripts/setup" ''
+refused 2 'the only flag is --checks, not "extra"' '' "$scripts/setup" --checks extra
 refused 2 'Usage: scripts/kill-test' '' "$scripts/kill-test" 5 relase
 # An empty word is a word, never the default, and the answer quotes it so that it shows.
-refused 2 'KILLS must be a whole number of at least 1, not ""' '' "$scripts/kill-test" ''
+refused 2 'KILLS must be a whole number from 1 to 999999999, not ""' '' "$scripts/kill-test" ''
 refused 2 'the preset must be release or sanitize, not ""' '' "$scripts/kill-test" 5 ''
 refused 2 'JOBS must be a whole number of at least 1, not ""' '' "$scripts/monkey-soak" release 1 1 ''
 refused 2 'SEEDS must be a whole number of at least 1, or FIRST-LAST with FIRST at most LAST, not ""' '' \
@@ -112,6 +115,16 @@ refused 2 '--jobs must be followed by a whole number' '' "$scripts/figures" --jo
 refused 2 '--jobs must be followed by a whole number' '' "$scripts/figures" --jobs 0 content
 refused 2 'Usage: scripts/figures' '' "$scripts/figures" --answers
 refused 2 '--answers must be followed by a folder' '' "$scripts/figures" --answers --jobs 2
+refused 2 '--answers must be followed by a folder, not ""' '' "$scripts/figures" --answers ''
+touch "$work/a-file"
+refused 2 "--answers must be followed by a folder that can be made, not \"$work/a-file\"" '' "$scripts/figures" \
+  --answers "$work/a-file" memory
+for count in 0 '' 10000; do
+  refused 2 "--jobs must be followed by a whole number from 1 to 9999, not \"$count\"" '' "$scripts/figures" --jobs "$count"
+done
+# The self-restart on the display is marked in the environment, never by a flag that a caller could give.
+within=10 refused 2 'there is no flag or group "--on-display"' '' "$scripts/figures" --on-display
+within=10 refused 2 'there is no flag --on-display' '' "$scripts/window-test" --on-display
 refused 2 'Usage: scripts/figures' '' "$scripts/figures" contents
 refused 2 'Usage: scripts/window-test' '' "$scripts/window-test" --bogus
 refused 2 $'scripts/window-test: there is no flag --bogus\nUsage: scripts/window-test' '' "$scripts/window-test" --bogus
