@@ -105,7 +105,9 @@ refused 2 '-C must be followed by its value' '' "$scripts/build" release -C
 refused 2 'an empty word is no target' '' "$scripts/build" release ''
 # --fix may come anywhere, and --help is answered before anything is installed or built.
 refused 0 'Usage: scripts/lint' '' "$scripts/lint" src --fix --help
-refused 2 'there is no "no-such-folder"' '' "$scripts/lint" src --fix no-such-folder
+refused 2 'there is no "no-such-folder"' '' "$scripts/lint" "$root/src" --fix no-such-folder
+# The paths are taken from the caller's folder, as the other scripts take them, not from the project's root.
+refused 2 'there is no "src"' '' "$scripts/lint" src
 refused 0 'Usage: scripts/play' '' "$scripts/play" --help
 refused 0 'Usage: scripts/play' '' "$scripts/play" --data-dir save -h
 # The help of the long runs says what they do, their defaults and what makes them fail.
