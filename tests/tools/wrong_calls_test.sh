@@ -242,10 +242,23 @@ refused 1 'line 1, wait: SECONDS must be at most 3600, an hour' 'wait 9999999999
 refused 1 'line 1, bot: SECONDS must be at most 3600, an hour' 'bot 1e9' "$bin/playtest"
 refused 1 'line 1, career: STAGES must be at least 1' 'career 0' "$bin/playtest"
 refused 1 'line 1, monkey: N must be at least 1' 'monkey 0' "$bin/playtest"
+# What can be checked before a command does its work is: the stages that a career would reach, and a file's folder.
+within=30 refused 1 'line 2, career: There is no stage 30, which STAGES 31 reaches' 'state\ncareer 31' "$bin/playtest"
+within=3 refused 1 'line 1, sheet: Cannot write /nonexistent/x.png: there is no folder /nonexistent' \
+  'sheet Version3/ /nonexistent/x.png' "$bin/playtest"
+refused 1 'line 1, shot: Cannot write /nonexistent/x.png: there is no folder /nonexistent' \
+  'shot /nonexistent/x.png' "$bin/playtest"
+within=5 refused 105 "--shot: cannot be written, as there is no folder /nonexistent$more" '' "$bin/siege" \
+  --shot /nonexistent/x.png
 # Bytes that are no text are shown escaped, so that the reason is read whole and the terminal is left as it was.
 refused 1 'line 2 holds bytes that are no text, here escaped: t\x00ap Start' 'state\nt\0ap Start' "$bin/playtest"
 refused 1 'line 1 holds bytes that are no text, here escaped: tap \x1b[31mStart' 'tap \033[31mStart' "$bin/playtest"
 refused 1 'line 1 holds bytes that are no text, here escaped: \xff\xfe state' '\377\376 state' "$bin/playtest"
+refused 1 'line 1 holds bytes that are no text, here escaped: \xef\xbb\xbfstate' '\357\273\277state' "$bin/playtest"
+refused 1 'line 1 holds bytes that are no text, here escaped: tap \xe2\x80\xaeStart' 'tap \342\200\256Start' \
+  "$bin/playtest"
+refused 1 'line 1 holds bytes that are no text, here escaped: tap \xe2\x81\xa9Start' 'tap \342\201\251Start' \
+  "$bin/playtest"
 
 echo "$passed passed, $failed failed"
 ((failed == 0))

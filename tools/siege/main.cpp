@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         ->check(crystalhold::flags::WholeNumber(1));
     app.add_option("--art-version", options.game.artVersion, "1, 2 or 3 (default)")
         ->check(crystalhold::flags::ArtVersion());
-    app.add_option("--shot", options.shot, "Write a PNG of the last frame")->check(crystalhold::flags::Path());
+    app.add_option("--shot", options.shot, "Write a PNG of the last frame")->check(crystalhold::flags::NewFile());
     crystalhold::flags::AddFlag(
         app, "--place-tower", options.placeTower,
         "Afterwards, place one more tower in the crowd and report the longest frame that follows");

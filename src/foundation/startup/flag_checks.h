@@ -5,6 +5,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstddef>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <unistd.h>
 
 #include "foundation/assets/art_versions.h"
 
@@ -138,6 +140,26 @@ inline CLI::Validator ArtVersion() {
 /// A path of a file or folder, which an empty word is not: it would be taken for the default, or be no path at all.
 inline CLI::Validator Path() {
     return {[](std::string& text) -> std::string { return text.empty() ? detail::Refusal({}, "a path", text) : ""; },
+            ""};
+}
+
+/// Why a file cannot be written at `file`, or nothing when its folder is there and may be written in. Checked before
+/// the work that makes the file, which may take long.
+inline std::string UnwritableFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return "there is no folder " + folder.string();
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + " cannot be written in";
+    return {};
+}
+
+/// A path of a file to write, in a folder that is there and may be written in.
+inline CLI::Validator NewFile() {
+    return {[](std::string& text) -> std::string {
+                if (text.empty()) return detail::Refusal({}, "a path", text);
+                const std::string reason = UnwritableFolder(text);
+                return reason.empty() ? reason : "cannot be written, as " + reason;
+            },
             ""};
 }
 
