@@ -243,7 +243,7 @@ refused 1 'line 1, bot: SECONDS must be at most 3600, an hour' 'bot 1e9' "$bin/p
 refused 1 'line 1, career: STAGES must be at least 1' 'career 0' "$bin/playtest"
 refused 1 'line 1, monkey: N must be at least 1' 'monkey 0' "$bin/playtest"
 # What can be checked before a command does its work is: the stages that a career would reach, and a file's folder.
-within=30 refused 1 'line 2, career: There is no stage 30, which STAGES 31 reaches' 'state\ncareer 31' "$bin/playtest"
+within=30 refused 1 'line 2, career: There is no stage 30, and STAGES asks for 31' 'state\ncareer 31' "$bin/playtest"
 within=3 refused 1 'line 1, sheet: Cannot write /nonexistent/x.png: there is no folder /nonexistent' \
   'sheet Version3/ /nonexistent/x.png' "$bin/playtest"
 refused 1 'line 1, shot: Cannot write /nonexistent/x.png: there is no folder /nonexistent' \

@@ -116,7 +116,7 @@ void PlayCareer(Call& call) {
     // A stage on the way that the tables lack is found now, not after the stages before it have been played.
     for (int stage = Career::nextStage(); stage < stages; ++stage) {
         if (StaticDataManager::instance().GetStageData(stage) == nullptr)
-            throw std::runtime_error(Format("There is no stage {0}, which STAGES {1} reaches", stage, stages));
+            throw std::runtime_error(Format("There is no stage {0}, and STAGES asks for {1}", stage, stages));
     }
     while (career.nextStage() < stages) call.Answer(career.ClearNextStage());
 }

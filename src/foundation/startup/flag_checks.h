@@ -163,8 +163,8 @@ inline CLI::Validator NewFile() {
             ""};
 }
 
-/// A flag without a value, which, like every option, may be given once at most. `--flag=garbage` is refused rather
-/// than read as false.
+/// A flag without a value, which, like every option, may be given once at most, and is given none: `--flag=garbage` is
+/// refused in a sentence of the tools' own.
 inline CLI::Option* AddFlag(CLI::App& app, const std::string& name, bool& value, const std::string& description) {
     return app.add_flag(name, value, description)
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
