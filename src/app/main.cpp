@@ -17,6 +17,7 @@
 #include "engine/render/render_device.h"
 #include "foundation/assets/art_versions.h"
 #include "foundation/assets/asset_loader.h"
+#include "foundation/startup/flag_checks.h"
 #include "foundation/startup/start_failure.h"
 
 namespace crystalhold {
@@ -88,25 +89,18 @@ int Play(const GameOptions& options) {
 int main(int argc, char** argv) {
     crystalhold::GameOptions options;
     CLI::App app("Crystalhold, a tower-defence game", "crystalhold");
+    // An empty word would quietly stand for the default folder, which the player did not ask for.
     app.add_option("--data-dir", options.dataDir, "Where the save is kept (default: the system's place for user data)")
         ->type_name("DIR")
-        ->check(CLI::Validator(
-            // An empty word would quietly stand for the default folder, which the player did not ask for.
-            [](const std::string& text) { return text.empty() ? "must name a folder, not be empty" : std::string{}; },
-            ""));
+        ->check(crystalhold::flags::Path());
     app.add_option("--art-version", options.artVersion, "1 dunes, 2 neon night, 3 meadow (default)")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return crystalhold::IsArtVersion(text) ? std::string{}
-                                                       : "must be " + crystalhold::ArtVersionsInWords() + ", not " +
-                                                             (text.empty() ? "an empty word" : text);
-            },
-            fmt::format("{{{}}}", fmt::join(crystalhold::artVersions, ","))));
+        ->check(crystalhold::flags::ArtVersion());
     // Given twice, as every option, it is refused: a repeat is a slip in a command line, never a wish.
-    app.add_flag("--debug-console", options.debugConsole, "Show the button that opens the debug actions")
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    crystalhold::flags::AddFlag(app, "--debug-console", options.debugConsole,
+                                "Show the button that opens the debug actions");
+    crystalhold::flags::RefuseFlagsAsValues(app);
     app.set_version_flag("--version", "Crystalhold " + std::string(crystalhold::GameVersion()));
-    app.failure_message(CLI::FailureMessage::help);
+    app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 
     return crystalhold::Play(options);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,7 +11,7 @@
 #include "bake/job.h"
 #include "bake/sound/clips.h"
 #include "bake/text_assets.h"
-#include "flags/checks.h"
+#include "foundation/startup/flag_checks.h"
 
 /// Read by the leak sanitizer. The font library under the SVG renderer never frees its configuration.
 extern "C" const char* __lsan_default_suppressions() {
@@ -31,20 +32,29 @@ int main(int argc, char** argv) {
     app.add_option("--output", job.output, "The folder of the baked assets")->check(crystalhold::flags::Path());
     app.add_option("--cache", job.cache, "Where rendered frames are kept between bakes")
         ->check(crystalhold::flags::Path());
-    auto* sheetOption =
-        app.add_option("--sheet", sheet.prefix, "Only draw a contact sheet of the sprites under a path");
-    app.add_option("--version", sheet.version, "The sheet's art version")->check(crystalhold::flags::ArtVersion());
-    app.add_option("--zoom", sheet.zoom, "The sheet's pixels per art unit")
-        ->check(crystalhold::flags::Number(0, std::numeric_limits<double>::infinity(), true));
-    crystalhold::flags::AddFlag(app, "--stills", sheet.stills, "Show only the first frame of each clip");
+    auto* sheetOption = app.add_option("--sheet", sheet.prefix, "Only draw a contact sheet of the sprites under a path")
+                            ->check(crystalhold::flags::Path());
+    const std::array sheetOnly{
+        app.add_option("--version", sheet.version, "The sheet's art version")->check(crystalhold::flags::ArtVersion()),
+        app.add_option("--zoom", sheet.zoom, "The sheet's pixels per art unit")
+            ->check(crystalhold::flags::Number(0, std::numeric_limits<double>::infinity(), true)),
+        crystalhold::flags::AddFlag(app, "--stills", sheet.stills, "Show only the first frame of each clip")};
     auto* fileOption = app.add_option("file", sheet.file, "The sheet's PNG file")->check(crystalhold::flags::Path());
-    sheetOption->needs(fileOption);
-    // A word without --sheet would otherwise be passed over, and a whole bake begin.
+    crystalhold::flags::RefuseFlagsAsValues(app);
+    // A word or an option of the sheet's without --sheet would otherwise be passed over, and a whole bake begin.
     app.parse_complete_callback([&] {
         if (*fileOption && !*sheetOption)
             throw CLI::ExtrasError(
                 fmt::format("'{}' was not expected: only --sheet PREFIX takes a FILE after it", sheet.file.string()),
                 CLI::ExitCodes::ExtrasError);
+        for (const CLI::Option* option : sheetOnly) {
+            if (*option && !*sheetOption)
+                throw CLI::RequiresError(
+                    fmt::format("{}: must come with --sheet PREFIX FILE, as only a sheet has it", option->get_name()),
+                    CLI::ExitCodes::RequiresError);
+        }
+        if (*sheetOption && !*fileOption)
+            throw CLI::ArgumentMismatch("--sheet: must be followed by PREFIX and then FILE");
     });
     app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);

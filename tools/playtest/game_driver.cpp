@@ -67,13 +67,11 @@ void GameDriver::Debug(std::string_view action) {
 }
 
 void GameDriver::MoveClock(double seconds) {
-    // Within the years that the system's clock can show.
-    constexpr double latest = 9e9;
     using Seconds = std::chrono::duration<double>;
     auto& now = platform().device.now;
     const double elapsed = Seconds(now.time_since_epoch()).count();
     now += std::chrono::round<std::chrono::microseconds>(
-        Seconds(std::clamp(seconds, -latest - elapsed, latest - elapsed)));
+        Seconds(std::clamp(seconds, -clockReach - elapsed, clockReach - elapsed)));
 }
 
 }  // namespace crystalhold

@@ -41,6 +41,10 @@ public:
     /// One of the debug options, by its method's name.
     void Debug(std::string_view action);
 
+    /// The farthest that the wall clock goes from 1970 either way, in seconds: within the years that the system's
+    /// clock can show, whose nanoseconds wrap round in 2262.
+    static constexpr double clockReach = 9e9;
+
     void MoveClock(double seconds);
 };
 

@@ -1,10 +1,11 @@
+#include <cmath>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/io/temporary_folder.h"
 #include "engine/text/date_time.h"
-#include "flags/checks.h"
+#include "foundation/startup/flag_checks.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
 
@@ -45,7 +46,13 @@ void AddDeviceOptions(CLI::App& app, HeadlessDef& device) {
         const auto time = DateTime::Parse(text);
         if (!time)
             throw CLI::ValidationError("--now", "must be a date and time in ISO 8601, such as 2030-01-15T12:00:00Z");
-        const TimeSpan sinceEpoch = time->ToUniversalTime() - DateTime(1970, 1, 1);
+        const DateTime epoch(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+        const TimeSpan sinceEpoch = time->ToUniversalTime() - epoch;
+        if (std::abs(sinceEpoch.totalSeconds()) > GameDriver::clockReach)
+            throw CLI::ValidationError(
+                "--now", fmt::format("must be a date and time from {} to {}, which the clock can hold, not {}",
+                                     epoch.AddSeconds(-GameDriver::clockReach).ToIso8601(),
+                                     epoch.AddSeconds(GameDriver::clockReach).ToIso8601(), text));
         device.now = decltype(device.now)(std::chrono::microseconds(sinceEpoch.ticks() / 10));
     };
     app.add_option_function<std::string>("--now", setNow, "The wall clock at start (default: 2030-01-15T12:00:00Z)")
@@ -70,13 +77,16 @@ int main(int argc, char** argv) {
         ->check(crystalhold::flags::Path());
     app.add_option("--assets", def.engine.assetOverrides, "Files that stand in for the baked ones of the same path")
         ->check(crystalhold::flags::Path())
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::ExistingDirectory)
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     app.add_option("--seed", def.engine.seed, "The random seed (default: 1)")
         ->check(crystalhold::flags::WholeNumber<std::uint64_t>(0));
     app.add_option("--art-version", def.game.artVersion, "1, 2 or 3 (default)")
         ->check(crystalhold::flags::ArtVersion());
     crystalhold::flags::AddFlag(app, "--debug-console", def.game.debugConsole, "Show the debug console's button");
     crystalhold::AddDeviceOptions(app, def.device);
+    crystalhold::flags::RefuseFlagsAsValues(app);
     app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 

@@ -13,6 +13,8 @@
 #include "engine/platform/application.h"
 #include "engine/text/format.h"
 #include "engine/text/utf8.h"
+#include "foundation/startup/flag_checks.h"
+#include "foundation/tables/static_data_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/career/career.h"
 #include "playtest/career/trial.h"
@@ -71,11 +73,15 @@ struct Call {
         return seconds;
     }
 
-    /// The rest of the line, so that it may hold spaces.
+    /// The rest of the line, so that it may hold spaces: a file to write, in a folder that is there and may be written
+    /// in, which is checked before the command does its work.
     std::string File() {
         std::string file;
         if (!std::getline(line >> std::ws, file)) throw std::runtime_error("FILE is missing");
-        return file.substr(0, file.find_last_not_of(" \t\r") + 1);
+        file = file.substr(0, file.find_last_not_of(" \t\r") + 1);
+        if (const std::string reason = flags::UnwritableFolder(file); !reason.empty())
+            throw std::runtime_error(Format("Cannot write {0}: {1}", file, reason));
+        return file;
     }
 
     /// Scripts measure from the top left, as a screenshot does.
@@ -107,6 +113,11 @@ void Try(Call& call, Bot::Effort effort) {
 void PlayCareer(Call& call) {
     const int stages = call.Count("STAGES");
     Career career(call.game);
+    // A stage on the way that the tables lack is found now, not after the stages before it have been played.
+    for (int stage = Career::nextStage(); stage < stages; ++stage) {
+        if (StaticDataManager::instance().GetStageData(stage) == nullptr)
+            throw std::runtime_error(Format("There is no stage {0}, and STAGES asks for {1}", stage, stages));
+    }
     while (career.nextStage() < stages) call.Answer(career.ClearNextStage());
 }
 
@@ -156,16 +167,22 @@ void CheckWordCount(std::string_view arguments, const std::string& rest) {
     throw std::runtime_error(Format("It takes only {0}, and the line goes on with: {1}", arguments, extra));
 }
 
-/// The line with the bytes of each control character and broken sequence written as \xNN, so that a message holds all
-/// of it and leaves the terminal as it was. A tab stays, as it parts words.
+/// Whether a character is one that a terminal would act on or hide rather than show: a control character other than a
+/// tab, which parts words; a byte-order mark; or a bidirectional control, which would turn the text round.
+bool IsUnseen(char32_t character) {
+    return (character < 0x20 && character != '\t') || (character >= 0x7F && character < 0xA0) || character == 0xFEFF ||
+           (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+}
+
+/// The line with the bytes of each unseen character and broken sequence written as \xNN, so that a message holds all
+/// of it and leaves the terminal as it was.
 std::string Escaped(std::string_view line) {
     std::string escaped;
     while (!line.empty()) {
         const std::string_view rest = line;
         const char32_t character = TakeCodePoint(line);
         const std::string_view bytes = rest.substr(0, rest.size() - line.size());
-        const bool control = (character < 0x20 && character != '\t') || (character >= 0x7F && character < 0xA0);
-        if (!control && EncodeUtf8(std::u32string(1, character)) == bytes) {
+        if (!IsUnseen(character) && EncodeUtf8(std::u32string(1, character)) == bytes) {
             escaped += bytes;
             continue;
         }

@@ -11,7 +11,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/render/draw_list.h"
-#include "flags/checks.h"
+#include "foundation/startup/flag_checks.h"
 #include "siege/siege.h"
 
 namespace crystalhold {
@@ -154,13 +154,14 @@ int main(int argc, char** argv) {
         ->check(crystalhold::flags::WholeNumber(1));
     app.add_option("--art-version", options.game.artVersion, "1, 2 or 3 (default)")
         ->check(crystalhold::flags::ArtVersion());
-    app.add_option("--shot", options.shot, "Write a PNG of the last frame")->check(crystalhold::flags::Path());
+    app.add_option("--shot", options.shot, "Write a PNG of the last frame")->check(crystalhold::flags::NewFile());
     crystalhold::flags::AddFlag(
         app, "--place-tower", options.placeTower,
         "Afterwards, place one more tower in the crowd and report the longest frame that follows");
     crystalhold::flags::AddFlag(
         app, "--software-renderer", options.softwareRenderer,
         "Also draw each frame, and first those of the lobby, with SDL's software renderer, and report the time");
+    crystalhold::flags::RefuseFlagsAsValues(app);
     app.failure_message(crystalhold::flags::Refused);
     CLI11_PARSE(app, argc, argv);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstddef>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -13,17 +14,18 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <unistd.h>
 
 #include "foundation/assets/art_versions.h"
 
 namespace crystalhold::flags {
 
-/// The checks of the tools' flags. Each refuses a value with a sentence that says what the value must be, after which
-/// CLI11 names the flag: "--steps: must be a whole number of at least 1, not 0". They read the text as it was given,
-/// before it is converted, so that a value that the flag's type cannot hold, or that it would wrap round, is refused
-/// with the same sentence, and an empty one is called so. `subject` begins the sentence where a flag takes several
-/// values, such as "each side".
-/// `Refused` is how every tool then answers: the sentence, and a pointer to --help.
+/// The checks of the flags of the game and its tools. Each refuses a value with a sentence that says what the value
+/// must be, after which CLI11 names the flag: "--steps: must be a whole number of at least 1, not 0". They read the
+/// text as it was given, before it is converted, so that a value that the flag's type cannot hold, or that it would
+/// wrap round, is refused with the same sentence, and an empty one is called so. `subject` begins the sentence where a
+/// flag takes several values, such as "each side". `Refused` is how the game and every tool then answer: the sentence,
+/// and a pointer to --help.
 
 namespace detail {
 
@@ -141,14 +143,52 @@ inline CLI::Validator Path() {
             ""};
 }
 
-/// A flag without a value, which, like every option, may be given once at most.
+/// Why a file cannot be written at `file`, or nothing when its folder is there and may be written in. Checked before
+/// the work that makes the file, which may take long.
+inline std::string UnwritableFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return "there is no folder " + folder.string();
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + " cannot be written in";
+    return {};
+}
+
+/// A path of a file to write, in a folder that is there and may be written in.
+inline CLI::Validator NewFile() {
+    return {[](std::string& text) -> std::string {
+                if (text.empty()) return detail::Refusal({}, "a path", text);
+                const std::string reason = UnwritableFolder(text);
+                return reason.empty() ? reason : "cannot be written, as " + reason;
+            },
+            ""};
+}
+
+/// A flag without a value, which, like every option, may be given once at most, and is given none: `--flag=garbage` is
+/// refused in a sentence of the tools' own.
 inline CLI::Option* AddFlag(CLI::App& app, const std::string& name, bool& value, const std::string& description) {
-    return app.add_flag(name, value, description)->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    return app.add_flag(name, value, description)
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+        ->disable_flag_override();
+}
+
+/// Refuses, as the value of any option of `app`, a word that begins with "--": it is a flag that followed an option
+/// whose value was left out, and would otherwise be taken for a path or a name. Call it once every option is added;
+/// the check goes before each option's own, so that this is the reason given.
+inline void RefuseFlagsAsValues(CLI::App& app) {
+    const CLI::Validator notAFlag(
+        [](std::string& text) -> std::string {
+            return text.starts_with("--") ? "must be followed by its value, not by the flag " + text : "";
+        },
+        "");
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_expected_min() > 0) option->transform(notAFlag);
+    }
 }
 
 /// The answer to a call that CLI11 refuses: its sentence, and a pointer to --help. A flag given without its value, or
 /// given twice, which CLI11 words as "--seed: 1 required UINT:>= 0 missing" or "--seed: At Most 1 required but
-/// received 2", is said in a sentence too, and the words that nothing takes are quoted, so that an empty one shows.
+/// received 2", and a value given to a flag, "debug-console was given a disallowed flag override", are said in a
+/// sentence too, and the words that nothing takes are quoted, so that an empty one shows.
 inline std::string Refused(const CLI::App* app, const CLI::Error& error) {
     std::string sentence = error.what();
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !app->remaining().empty()) {
@@ -157,11 +197,14 @@ inline std::string Refused(const CLI::App* app, const CLI::Error& error) {
         sentence = fmt::format("{} {} not expected", fmt::join(quoted, " "), quoted.size() > 1 ? "were" : "was");
     }
     const std::string_view name = std::string_view(sentence).substr(0, sentence.find(':'));
+    const bool missing = sentence.ends_with(" missing");
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && name.starts_with('-') &&
-        app->get_option_no_throw(std::string(name)) != nullptr) {
-        const bool missing = std::string_view(sentence).ends_with(" missing");
+        app->get_option_no_throw(std::string(name)) != nullptr &&
+        (missing || sentence.find(": At Most ") != std::string::npos))
         sentence = fmt::format("{}: must be {}", name, missing ? "followed by its value" : "given once");
-    }
+    if (constexpr std::string_view overridden = " was given a disallowed flag override";
+        dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && sentence.ends_with(overridden))
+        sentence = "--" + sentence.substr(0, sentence.size() - overridden.size()) + ": takes no value";
     return fmt::format("{}\nRun with --help for more information.\n", sentence);
 }
 
