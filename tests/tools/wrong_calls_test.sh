@@ -260,5 +260,14 @@ refused 1 'line 1 holds bytes that are no text, here escaped: tap \xe2\x80\xaeSt
 refused 1 'line 1 holds bytes that are no text, here escaped: tap \xe2\x81\xa9Start' 'tap \342\201\251Start' \
   "$bin/playtest"
 
+# An answer that cannot be written fails the call: a success would leave its caller without it.
+said=$(printf 'state\n' | "$bin/playtest" 2>&1 >/dev/full) && got=0 || got=$?
+if ((got == 1)) && [[ $said == *"The answer cannot be written"* ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  printf 'FAILED: playtest <<< state >/dev/full\n  status %s, it said: %s\n' "$got" "$(head -c 600 <<<"$said")"
+fi
+
 echo "$passed passed, $failed failed"
 ((failed == 0))

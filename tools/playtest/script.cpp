@@ -87,7 +87,11 @@ struct Call {
     /// Scripts measure from the top left, as a screenshot does.
     Vec2 Point() { return {Next<float>("X"), Screen::size().y - Next<float>("Y")}; }
 
-    void Answer(const Json& json) { answers << WriteJson(json) << '\n' << std::flush; }
+    /// A caller reads only the answers: one that cannot be written fails the script, never goes unsaid.
+    void Answer(const Json& json) {
+        answers << WriteJson(json) << '\n' << std::flush;
+        if (!answers) throw std::runtime_error("The answer cannot be written to standard output");
+    }
 };
 
 void TurnWheel(Call& call) {
