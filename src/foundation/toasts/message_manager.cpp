@@ -18,7 +18,7 @@ struct Waiting {
 };
 
 struct ToastsHeld {
-    bool held = false;
+    int holds = 0;                 ///< Of the windows open now.
     std::vector<Waiting> waiting;  ///< Oldest first.
 };
 
@@ -41,7 +41,7 @@ void MessageManager::Open(const std::string& message, float time) {
     if (viewMessages.empty() || std::ranges::any_of(viewMessages, shows) || std::ranges::any_of(hold.waiting, waits)) {
         return;
     }
-    if (hold.held) {
+    if (hold.holds > 0) {
         hold.waiting.push_back({message, time});
         return;
     }
@@ -59,9 +59,14 @@ void MessageManager::Close(std::string_view message) {
                   [message](const Waiting& waiting) { return waiting.message == message; });
 }
 
-void MessageManager::SetHeld(bool held) {
-    if (std::exchange(RunScoped<ToastsHeld>().held, held) == held) return;
-    if (MessageManager* toasts = Instance()) held ? toasts->HoldShowing() : toasts->ShowWaiting();
+MessageManager::Hold::Hold() {
+    if (RunScoped<ToastsHeld>().holds++ > 0) return;
+    if (MessageManager* toasts = Instance()) toasts->HoldShowing();
+}
+
+MessageManager::Hold::~Hold() {
+    if (--RunScoped<ToastsHeld>().holds > 0) return;
+    if (MessageManager* toasts = Instance()) toasts->ShowWaiting();
 }
 
 void MessageManager::HoldShowing() {
@@ -85,6 +90,10 @@ void MessageManager::ShowWaiting() {
 
 void MessageManager::Awake() {
     Live<MessageManager>::Claim(*this);
+}
+
+void MessageManager::Start() {
+    if (Instance() == this && RunScoped<ToastsHeld>().holds == 0) ShowWaiting();
 }
 
 }  // namespace crystalhold
