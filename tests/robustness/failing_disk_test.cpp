@@ -207,6 +207,30 @@ TEST_F(FailingDiskTest, AToastThatComesWhileTheLevelUpPanelIsOpenHidesNoneOfItsW
     EXPECT_EQ(Showing(savedAgain), 1);
 }
 
+// The options can be opened over the level-up choice; closed, they leave it holding the toasts.
+TEST_F(FailingDiskTest, AToastWaitsWhileTheBattleIsPausedAndForAChoiceLeftOpenUnderThePause) {
+    BlockTheSave();
+    Launch();
+    game().Tap("StartButton");
+    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 5)) << "the stage's first choice";
+    game().Tap("Pause");
+    game().RunFor(0.5f);
+    game().Tap("Resume");
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 0) << "over the choice";
+    game().Tap("Card0");
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 1) << "the battle tells it once the card is chosen";
+
+    game().Tap("Pause");
+    game().RunFor(0.25f);
+    EXPECT_EQ(Showing(inTheWay), 0) << "over the options";
+    EXPECT_EQ(ToastsIn(inTheWay, 65), 0) << "the reminder waits too";
+    game().Tap("Resume");
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 1);
+}
+
 TEST_F(FailingDiskTest, ASaveThatRecoversJustAfterAReminderIsToldOnlyAsSavedAgain) {
     Launch();
     BlockTheSave();
