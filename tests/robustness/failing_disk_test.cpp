@@ -231,6 +231,22 @@ TEST_F(FailingDiskTest, AToastWaitsWhileTheBattleIsPausedAndForAChoiceLeftOpenUn
     EXPECT_EQ(Showing(inTheWay), 1);
 }
 
+TEST_F(FailingDiskTest, AReminderWaitsWhileTheResultIsOpenAndTheLobbyTellsIt) {
+    BlockTheSave();
+    Launch();
+    game().Tap("StartButton");
+    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 5)) << "the stage's first choice";
+    game().Tap("Card0");
+    game().Tap("Pause");
+    game().Tap("GiveUp");
+    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("BackToLobby"); }, 5)) << "the result";
+    EXPECT_EQ(ToastsIn(inTheWay, 65), 0);
+    game().Tap("BackToLobby");
+    game().WaitForLobby();
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 1);
+}
+
 TEST_F(FailingDiskTest, ASaveThatRecoversJustAfterAReminderIsToldOnlyAsSavedAgain) {
     Launch();
     BlockTheSave();
