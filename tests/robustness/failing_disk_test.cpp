@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -34,11 +35,15 @@ protected:
         return std::ranges::count_if(VisibleTexts(), [text](const TextReport& shown) { return shown.text == text; });
     }
 
+    /// Whether the player of `ToastsIn` takes the first card of every level-up choice in a battle at once.
+    bool choosesCards = false;
+
     /// How many toasts of the text come within that time. A toast lasts a few seconds, so they are counted as they
     /// appear; one already showing is not counted.
     int ToastsIn(std::string_view text, float seconds) {
         int toasts = 0;
         for (bool showed = Showing(text) > 0; seconds > 0; seconds -= 0.25f) {
+            if (choosesCards && GameDriver::CanTap("Card0")) game().Tap("Card0");
             game().RunFor(0.25f);
             const bool shows = Showing(text) > 0;
             toasts += shows && !showed;
@@ -113,8 +118,11 @@ TEST_F(FailingDiskTest, ASaveThatFailsFromTheStartIsToldInEachSceneEnteredAndOnc
     ASSERT_EQ(Showing(inTheWay), 0);
     game().Tap("StartButton");
     ASSERT_TRUE(game().RunUntil([] { return Scenes::activeName() == "BattleScene"; }));
+    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 1)) << "the stage's first choice";
+    game().Tap("Card0");
     game().RunFor(0.5f);
     EXPECT_EQ(Showing(inTheWay), 1) << "the battle tells it at its first failing save";
+    choosesCards = true;  // toasts wait while a choice is open
     EXPECT_EQ(ToastsIn(inTheWay, 58), 0);
     EXPECT_EQ(ToastsIn(inTheWay, 6), 1);
 }
@@ -154,10 +162,89 @@ TEST_F(FailingDiskTest, ASaveThatRecoversAsTheBattleBeginsIsToldInTheBattle) {
     UnblockTheSave();
     game().Tap("StartButton");
     ASSERT_TRUE(game().RunUntil([] { return Scenes::activeName() == "BattleScene"; }));
+    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 1)) << "the stage's first choice";
+    game().Tap("Card0");
     game().RunFor(0.5f);
     EXPECT_EQ(Showing(savedAgain), 1);
     EXPECT_EQ(Showing(inTheWay), 0);
     EXPECT_EQ(ToastsIn(savedAgain, 10), 0);
+}
+
+// The toasts stand in front of the battle's panels, and the first card's words lie where the first toast shows.
+TEST_F(FailingDiskTest, AToastThatComesWhileTheLevelUpPanelIsOpenHidesNoneOfItsWordsAndIsToldOnceACardIsChosen) {
+    Launch();
+    BlockTheSave();
+    game().Debug("GainTowers");
+    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 1));
+    UnblockTheSave();
+    game().Tap("StartButton");
+    ASSERT_TRUE(game().RunUntil([] { return Scenes::activeName() == "BattleScene"; }));
+
+    const auto cardWords = [] {
+        std::vector<Rect> cards;
+        for (const ControlReport& control : VisibleControls()) {
+            if (control.name.starts_with("Card")) cards.push_back(control.rect);
+        }
+        std::vector<TextReport> words;
+        std::ranges::copy_if(VisibleTexts(), std::back_inserter(words), [&cards](const TextReport& shown) {
+            return std::ranges::any_of(cards, [&shown](const Rect& card) { return card.Overlaps(shown.rect); });
+        });
+        return words;
+    };
+    ASSERT_TRUE(game().RunUntil([&] { return !cardWords().empty(); }, 1)) << "the stage's first choice";
+    for (int frame = 0; frame < 300; ++frame) {
+        for (const TextReport& toast : VisibleTexts()) {
+            if (toast.text != savedAgain) continue;
+            for (const TextReport& words : cardWords()) {
+                ASSERT_FALSE(toast.rect.Overlaps(words.rect)) << "frame " << frame << " hides \"" << words.text << '"';
+            }
+        }
+        game().RunFrames();
+    }
+
+    game().Tap("Card0");
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(savedAgain), 1);
+}
+
+// The options can be opened over the level-up choice; closed, they leave it holding the toasts.
+TEST_F(FailingDiskTest, AToastWaitsWhileTheBattleIsPausedAndForAChoiceLeftOpenUnderThePause) {
+    BlockTheSave();
+    Launch();
+    game().Tap("StartButton");
+    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 5)) << "the stage's first choice";
+    game().Tap("Pause");
+    game().RunFor(0.5f);
+    game().Tap("Resume");
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 0) << "over the choice";
+    game().Tap("Card0");
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 1) << "the battle tells it once the card is chosen";
+
+    game().Tap("Pause");
+    game().RunFor(0.25f);
+    EXPECT_EQ(Showing(inTheWay), 0) << "over the options";
+    EXPECT_EQ(ToastsIn(inTheWay, 65), 0) << "the reminder waits too";
+    game().Tap("Resume");
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 1);
+}
+
+TEST_F(FailingDiskTest, AReminderWaitsWhileTheResultIsOpenAndTheLobbyTellsIt) {
+    BlockTheSave();
+    Launch();
+    game().Tap("StartButton");
+    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 5)) << "the stage's first choice";
+    game().Tap("Card0");
+    game().Tap("Pause");
+    game().Tap("GiveUp");
+    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("BackToLobby"); }, 5)) << "the result";
+    EXPECT_EQ(ToastsIn(inTheWay, 65), 0);
+    game().Tap("BackToLobby");
+    game().WaitForLobby();
+    game().RunFor(0.5f);
+    EXPECT_EQ(Showing(inTheWay), 1);
 }
 
 TEST_F(FailingDiskTest, ASaveThatRecoversJustAfterAReminderIsToldOnlyAsSavedAgain) {

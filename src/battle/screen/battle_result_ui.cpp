@@ -37,6 +37,7 @@ void BattleResultUI::Open(bool victory, int wave, const std::vector<Reward>& gai
     _stageMgr->ui->controllerUI().DeactivateUI();
 
     object().SetActive(true);
+    if (!_toastHold) _toastHold.emplace();
     victoryImg->SetActive(victory);
     defeatImg->SetActive(!victory);
     _gainedReward = false;

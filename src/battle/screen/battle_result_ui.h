@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 #include "foundation/record/reward.h"
+#include "foundation/toasts/message_manager.h"
 
 namespace crystalhold {
 
@@ -61,6 +63,8 @@ private:
 
     StageManager* _stageMgr = nullptr;
     std::vector<Reward> _levelUpRewards;
+    /// The toasts would hide its title; those that come of themselves, such as a save's reminder, wait for the lobby.
+    std::optional<MessageManager::Hold> _toastHold;
     bool _gainedReward = false;
 };
 

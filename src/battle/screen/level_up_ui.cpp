@@ -52,6 +52,7 @@ void LevelUpUI::Initialize(StageManager& stageMgr) {
 void LevelUpUI::Open(const std::vector<BattleUpgrade>& items) {
     Time::SetTimeScale(0);
     _isOpened = true;
+    if (!_toastHold) _toastHold.emplace();
     object().SetActive(true);
     for (std::size_t i = 0; i < itemList.size(); ++i) {
         itemList[i]->object().SetActive(i < items.size());
@@ -64,6 +65,7 @@ void LevelUpUI::Open(const std::vector<BattleUpgrade>& items) {
 void LevelUpUI::Close() {
     object().SetActive(false);
     _isOpened = false;
+    _toastHold.reset();
 }
 
 void LevelUpUI::OnClickItem(const LevelUpItemSlot& slot) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/model/battle_upgrade.h"
 #include "engine/core/component.h"
+#include "foundation/toasts/message_manager.h"
 
 namespace crystalhold {
 
@@ -55,6 +57,8 @@ private:
 
     StageManager* _stageMgr = nullptr;
     bool _isOpened = false;
+    /// The toasts would hide the first card's words; those that come meanwhile, such as a save's, wait for the choice.
+    std::optional<MessageManager::Hold> _toastHold;
 };
 
 }  // namespace crystalhold

@@ -17,11 +17,13 @@ void ShowPercent(Text& text, float volume) {
 
 void VolumePopup::Open() {
     canvas->SetEnabled(true);
+    if (!_toastHold) _toastHold.emplace();
     Init();
 }
 
 void VolumePopup::Close() {
     canvas->SetEnabled(false);
+    _toastHold.reset();
     AudioManager::Play(AudioManager::Clcik2);
 }
 

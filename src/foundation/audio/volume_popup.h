@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
+#include "foundation/toasts/message_manager.h"
 
 namespace crystalhold {
 
@@ -30,6 +33,10 @@ protected:
     /// Takes the canvas from the popup's own object.
     void Awake() override;
     void Start() override;
+
+private:
+    /// The toasts would hide its first row; those that come meanwhile, such as a save's reminder, wait for it to close.
+    std::optional<MessageManager::Hold> _toastHold;
 };
 
 }  // namespace crystalhold

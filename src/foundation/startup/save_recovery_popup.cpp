@@ -62,8 +62,7 @@ void SaveRecoveryPopup::Show(const SaveRecovery& recovery) {
     message->SetText(words);
     folder->SetText(recovery.folder.string());
     popup->SetEnabled(true);
-    // The toasts stand in front of it: that of a save that fails, which may well come now, would hide its words.
-    MessageManager::SetHeld(true);
+    if (!_toastHold) _toastHold.emplace();
 
     std::string line = words + ' ' + recovery.folder.string();
     std::ranges::replace(line, '\n', ' ');
@@ -72,7 +71,7 @@ void SaveRecoveryPopup::Show(const SaveRecovery& recovery) {
 
 void SaveRecoveryPopup::Close() {
     popup->SetEnabled(false);
-    MessageManager::SetHeld(false);
+    _toastHold.reset();
 }
 
 void SaveRecoveryPopup::Awake() {

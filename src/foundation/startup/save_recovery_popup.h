@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "foundation/startup/save_recovery.h"
+#include "foundation/toasts/message_manager.h"
 
 namespace crystalhold {
 
@@ -36,6 +38,9 @@ private:
     void Awake() override;
 
     Task<> ShowOnceLoaded();
+
+    /// The toasts stand in front of it: that of a save that fails, which may well come now, would hide its words.
+    std::optional<MessageManager::Hold> _toastHold;
 };
 
 }  // namespace crystalhold

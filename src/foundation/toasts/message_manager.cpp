@@ -18,7 +18,7 @@ struct Waiting {
 };
 
 struct ToastsHeld {
-    bool held = false;
+    int holds = 0;                 ///< Of the windows open now.
     std::vector<Waiting> waiting;  ///< Oldest first.
 };
 
@@ -29,23 +29,29 @@ MessageManager* MessageManager::Instance() {
 }
 
 void MessageManager::Show(const std::string& message) {
-    if (MessageManager* toasts = Instance()) toasts->Open(message, standardTime);
+    MessageManager* toasts = Instance();
+    if (toasts != nullptr && toasts->IsNew(message)) toasts->StartRow(message, standardTime);
 }
 
 void MessageManager::Open(const std::string& message, float time) {
+    if (!IsNew(message)) return;
+    if (ToastsHeld& hold = RunScoped<ToastsHeld>(); hold.holds > 0) {
+        hold.waiting.push_back({message, time});
+    } else {
+        StartRow(message, time);
+    }
+}
+
+bool MessageManager::IsNew(const std::string& message) const {
     const auto shows = [&message](const ViewMessage* row) {
         return row->object().activeSelf() && row->textMessage->text() == message;
     };
     const auto waits = [&message](const Waiting& waiting) { return waiting.message == message; };
-    ToastsHeld& hold = RunScoped<ToastsHeld>();
-    if (viewMessages.empty() || std::ranges::any_of(viewMessages, shows) || std::ranges::any_of(hold.waiting, waits)) {
-        return;
-    }
-    if (hold.held) {
-        hold.waiting.push_back({message, time});
-        return;
-    }
+    return !viewMessages.empty() && !std::ranges::any_of(viewMessages, shows) &&
+           !std::ranges::any_of(RunScoped<ToastsHeld>().waiting, waits);
+}
 
+void MessageManager::StartRow(const std::string& message, float time) {
     viewMessages[_messageCount]->StartMessage(message, time);
     _messageCount = (_messageCount + 1) % viewMessages.size();
     AudioManager::Play(AudioManager::Warning);
@@ -59,9 +65,14 @@ void MessageManager::Close(std::string_view message) {
                   [message](const Waiting& waiting) { return waiting.message == message; });
 }
 
-void MessageManager::SetHeld(bool held) {
-    if (std::exchange(RunScoped<ToastsHeld>().held, held) == held) return;
-    if (MessageManager* toasts = Instance()) held ? toasts->HoldShowing() : toasts->ShowWaiting();
+MessageManager::Hold::Hold() {
+    if (RunScoped<ToastsHeld>().holds++ > 0) return;
+    if (MessageManager* toasts = Instance()) toasts->HoldShowing();
+}
+
+MessageManager::Hold::~Hold() {
+    if (--RunScoped<ToastsHeld>().holds > 0) return;
+    if (MessageManager* toasts = Instance()) toasts->ShowWaiting();
 }
 
 void MessageManager::HoldShowing() {
@@ -85,6 +96,10 @@ void MessageManager::ShowWaiting() {
 
 void MessageManager::Awake() {
     Live<MessageManager>::Claim(*this);
+}
+
+void MessageManager::Start() {
+    if (Instance() == this && RunScoped<ToastsHeld>().holds == 0) ShowWaiting();
 }
 
 }  // namespace crystalhold

@@ -9,11 +9,13 @@ namespace crystalhold {
 
 void PopupUI::Show() {
     object().Get<Canvas>()->SetEnabled(true);
+    if (!_toastHold) _toastHold.emplace();
     TapShield::CoverPointer();
 }
 
 void PopupUI::Hide() {
     object().Get<Canvas>()->SetEnabled(false);
+    _toastHold.reset();
     TapShield::CoverPointer();
     AudioManager::Play(AudioManager::Clcik2);
 }

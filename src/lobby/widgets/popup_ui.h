@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
+#include "foundation/toasts/message_manager.h"
 
 namespace crystalhold {
 
@@ -10,6 +13,10 @@ protected:
     /// Both shield the spot under the finger, where something else lies now. Hiding clicks.
     void Show();
     void Hide();
+
+private:
+    /// The toasts would hide its words; those that come of themselves, such as a save's reminder, wait for it to close.
+    std::optional<MessageManager::Hold> _toastHold;
 };
 
 }  // namespace crystalhold
