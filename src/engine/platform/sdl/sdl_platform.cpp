@@ -36,7 +36,8 @@ std::filesystem::path FullPathIn(const char* variable) {
 /// the file system, or wherever the game was started from.
 std::filesystem::path UsualDataFolder(const std::string& application) {
     if (const std::filesystem::path data = FullPathIn("XDG_DATA_HOME"); !data.empty()) return data / application;
-    if (const std::filesystem::path home = FullPathIn("HOME"); !home.empty()) return home / ".local/share" / application;
+    if (const std::filesystem::path home = FullPathIn("HOME"); !home.empty())
+        return home / ".local/share" / application;
     return {};
 }
 
