@@ -30,6 +30,12 @@ protected:
     void BlockTheSave() { dataFolder.Write("preferences.tmp/in_the_way", ""); }
     void UnblockTheSave() { fs::remove_all(dataFolder.path() / "preferences.tmp"); }
 
+    /// Taps Battle in the lobby: true once the stage's first choice can be taken.
+    bool StartsTheStage() {
+        game().Tap("StartButton");
+        return game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 5);
+    }
+
     /// The toast rows on screen that show the text.
     static long Showing(std::string_view text) {
         return std::ranges::count_if(VisibleTexts(), [text](const TextReport& shown) { return shown.text == text; });
@@ -211,8 +217,7 @@ TEST_F(FailingDiskTest, AToastThatComesWhileTheLevelUpPanelIsOpenHidesNoneOfItsW
 TEST_F(FailingDiskTest, AToastWaitsWhileTheBattleIsPausedAndForAChoiceLeftOpenUnderThePause) {
     BlockTheSave();
     Launch();
-    game().Tap("StartButton");
-    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 5)) << "the stage's first choice";
+    ASSERT_TRUE(StartsTheStage()) << "the stage's first choice";
     game().Tap("Pause");
     game().RunFor(0.5f);
     game().Tap("Resume");
@@ -234,8 +239,7 @@ TEST_F(FailingDiskTest, AToastWaitsWhileTheBattleIsPausedAndForAChoiceLeftOpenUn
 TEST_F(FailingDiskTest, AReminderWaitsWhileTheResultIsOpenAndTheLobbyTellsIt) {
     BlockTheSave();
     Launch();
-    game().Tap("StartButton");
-    ASSERT_TRUE(game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 5)) << "the stage's first choice";
+    ASSERT_TRUE(StartsTheStage()) << "the stage's first choice";
     game().Tap("Card0");
     game().Tap("Pause");
     game().Tap("GiveUp");
