@@ -30,10 +30,28 @@ protected:
     void BlockTheSave() { dataFolder.Write("preferences.tmp/in_the_way", ""); }
     void UnblockTheSave() { fs::remove_all(dataFolder.path() / "preferences.tmp"); }
 
-    /// Taps Battle in the lobby: true once the stage's first choice can be taken.
-    bool StartsTheStage() {
+    /// Starts the game on a disk where every save fails and taps Battle: true once the stage's first choice can be
+    /// taken.
+    bool StartsTheStageOnABlockedDisk() {
+        BlockTheSave();
+        Launch();
         game().Tap("StartButton");
         return game().RunUntil([] { return GameDriver::CanTap("Card0"); }, 5);
+    }
+
+    /// Starts the game, blocks the save and changes the record: true once the lobby tells that the save failed.
+    bool ASaveFailsInTheLobby() {
+        Launch();
+        BlockTheSave();
+        game().Debug("GainTowers");
+        return game().RunUntil([] { return Showing(inTheWay) == 1; }, 1);
+    }
+
+    /// The toast rows that tell of the blocked save, half a second after a tap on the control.
+    long InTheWayAfterTapping(const std::string& control) {
+        game().Tap(control);
+        game().RunFor(0.5f);
+        return Showing(inTheWay);
     }
 
     /// The toast rows on screen that show the text.
@@ -160,10 +178,7 @@ TEST_F(FailingDiskTest, AToastThatComesWhileTheRecoveryPopupIsOpenWaitsUntilItCl
 
 // The scene that told it ends a few frames later, and its toasts with it.
 TEST_F(FailingDiskTest, ASaveThatRecoversAsTheBattleBeginsIsToldInTheBattle) {
-    Launch();
-    BlockTheSave();
-    game().Debug("GainTowers");
-    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 1));
+    ASSERT_TRUE(ASaveFailsInTheLobby());
 
     UnblockTheSave();
     game().Tap("StartButton");
@@ -178,10 +193,7 @@ TEST_F(FailingDiskTest, ASaveThatRecoversAsTheBattleBeginsIsToldInTheBattle) {
 
 // The toasts stand in front of the battle's panels, and the first card's words lie where the first toast shows.
 TEST_F(FailingDiskTest, AToastThatComesWhileTheLevelUpPanelIsOpenHidesNoneOfItsWordsAndIsToldOnceACardIsChosen) {
-    Launch();
-    BlockTheSave();
-    game().Debug("GainTowers");
-    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 1));
+    ASSERT_TRUE(ASaveFailsInTheLobby());
     UnblockTheSave();
     game().Tap("StartButton");
     ASSERT_TRUE(game().RunUntil([] { return Scenes::activeName() == "BattleScene"; }));
@@ -215,31 +227,18 @@ TEST_F(FailingDiskTest, AToastThatComesWhileTheLevelUpPanelIsOpenHidesNoneOfItsW
 
 // The options can be opened over the level-up choice; closed, they leave it holding the toasts.
 TEST_F(FailingDiskTest, AToastWaitsWhileTheBattleIsPausedAndForAChoiceLeftOpenUnderThePause) {
-    BlockTheSave();
-    Launch();
-    ASSERT_TRUE(StartsTheStage()) << "the stage's first choice";
-    game().Tap("Pause");
-    game().RunFor(0.5f);
-    game().Tap("Resume");
-    game().RunFor(0.5f);
-    EXPECT_EQ(Showing(inTheWay), 0) << "over the choice";
-    game().Tap("Card0");
-    game().RunFor(0.5f);
-    EXPECT_EQ(Showing(inTheWay), 1) << "the battle tells it once the card is chosen";
+    ASSERT_TRUE(StartsTheStageOnABlockedDisk()) << "the stage's first choice";
+    InTheWayAfterTapping("Pause");
+    EXPECT_EQ(InTheWayAfterTapping("Resume"), 0) << "over the choice";
+    EXPECT_EQ(InTheWayAfterTapping("Card0"), 1) << "the battle tells it once the card is chosen";
 
-    game().Tap("Pause");
-    game().RunFor(0.25f);
-    EXPECT_EQ(Showing(inTheWay), 0) << "over the options";
+    EXPECT_EQ(InTheWayAfterTapping("Pause"), 0) << "over the options";
     EXPECT_EQ(ToastsIn(inTheWay, 65), 0) << "the reminder waits too";
-    game().Tap("Resume");
-    game().RunFor(0.5f);
-    EXPECT_EQ(Showing(inTheWay), 1);
+    EXPECT_EQ(InTheWayAfterTapping("Resume"), 1);
 }
 
 TEST_F(FailingDiskTest, AReminderWaitsWhileTheResultIsOpenAndTheLobbyTellsIt) {
-    BlockTheSave();
-    Launch();
-    ASSERT_TRUE(StartsTheStage()) << "the stage's first choice";
+    ASSERT_TRUE(StartsTheStageOnABlockedDisk()) << "the stage's first choice";
     game().Tap("Card0");
     game().Tap("Pause");
     game().Tap("GiveUp");
@@ -252,10 +251,7 @@ TEST_F(FailingDiskTest, AReminderWaitsWhileTheResultIsOpenAndTheLobbyTellsIt) {
 }
 
 TEST_F(FailingDiskTest, ASaveThatRecoversJustAfterAReminderIsToldOnlyAsSavedAgain) {
-    Launch();
-    BlockTheSave();
-    game().Debug("GainTowers");
-    ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 1));
+    ASSERT_TRUE(ASaveFailsInTheLobby());
     ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 0; }, 5));
     ASSERT_TRUE(game().RunUntil([] { return Showing(inTheWay) == 1; }, 60)) << "the reminder";
 
